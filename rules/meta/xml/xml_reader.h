@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "rules/meta/xml/rabe_daten.h"
+#include "rules/meta/xml/steuerungs_information.h"
+
+namespace varnekrules_54_0 {
+
+class IDaten;
+class ILogger;
+
+/// The receivers that a read fills; none is owned. Each reader says which of them it needs.
+struct XMLReaderErgebnis {
+    ISteuerungsInformation* SteuerungsInformation = nullptr;
+    /// The field values.
+    IDaten* Daten = nullptr;
+    /// The extra data of standard schema XML, by schema path.
+    std::map<std::string, std::string>* Textwerte = nullptr;
+    /// The "alias" of each qXML value that has one, under the value's identifier.
+    IDaten* Aliase = nullptr;
+    IRabeDaten* RabeDaten = nullptr;
+};
+
+/// The faults that did not stop a read, in document order: first the code, second the message.
+using XMLFehlerListe = std::vector<std::pair<std::string, std::string>>;
+
+/// Turns the XML text of one payload into field values. The host must have initialised Xerces.
+class IXMLReader {
+public:
+    virtual ~IXMLReader() = default;
+
+    /// Hands what `xml` holds to the receivers of `ergebnis` as it is found, and appends to `fehler`.
+    ///
+    /// Throws `XMLException` when the text is not well-formed, declares an entity or nests deeper than 256 levels, and
+    /// when a receiver throws. What was handed over until then stays.
+    virtual void read(std::string_view xml, const XMLReaderErgebnis& ergebnis, ILogger& logger,
+                      XMLFehlerListe& fehler) const = 0;
+};
+
+}  // namespace varnekrules_54_0
