@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "rules/base/identifiers/identifier.h"
+#include "rules/base/identifiers/index_vector.h"
+#include "rules/base/identifiers/semantic_index_spec.h"
+
+namespace varnekrules_54_0 {
+
+/// A field instance as the engine addresses it: as a rule by the field's unique name, and with at most one level given
+/// by key. The suffix selects a column of the field's enumeration; comparisons and the hash ignore it.
+class RtInternalIdentifier {
+public:
+    RtInternalIdentifier(std::string name, IndexVector indices, int usbNr, std::string suffix = {},
+                         SemanticIndexSpec semanticIndexSpec = {})
+        : usbNr_(usbNr),
+          indices_(std::move(indices)),
+          name_(std::move(name)),
+          semanticIndexSpec_(std::move(semanticIndexSpec)),
+          suffix_(std::move(suffix)) {}
+    /// The inverse of `getUsbAndIndices`. Throws `std::invalid_argument` when `usbAndIndices` is empty.
+    RtInternalIdentifier(std::string name, std::span<const int> usbAndIndices, std::string suffix,
+                         SemanticIndexSpec semanticIndexSpec);
+    /// Takes name, indices and USB number as they are.
+    explicit RtInternalIdentifier(const IIdentifier& external);
+
+    const std::string& getName() const { return name_; }
+    const IndexVector& getIndices() const { return indices_; }
+    int getUsbNr() const { return usbNr_; }
+    const SemanticIndexSpec& getSemanticIndexSpec() const { return semanticIndexSpec_; }
+    const std::string& getSuffix() const { return suffix_; }
+    /// The USB number followed by the indices.
+    IndexVector getUsbAndIndices() const;
+
+    void setUsbNr(int usbNr) { usbNr_ = usbNr; }
+    void setIndices(IndexVector indices) { indices_ = std::move(indices); }
+
+    /// A copy whose level at `position` is resolved to `index`, and which therefore has no semantic index.
+    RtInternalIdentifier withIndexAt(std::size_t position, int index) const;
+    std::unique_ptr<RtInternalIdentifier> clone() const;
+
+    /// The instance of the container that holds this one, given this one's path; nothing at the top level.
+    std::optional<RtInternalIdentifier> containerIdentifier(std::string_view path) const;
+
+    /// This identifier with each `anyIndex` filled in from `other`; nothing when the two contradict each other or
+    /// `other` has fewer levels. The names are not compared.
+    std::optional<RtInternalIdentifier> completeFrom(const RtInternalIdentifier& other) const;
+
+    bool operator==(const RtInternalIdentifier& other) const;
+    /// Cheapest difference first: the length of the name, the number of indices, the numbers, and only then the name.
+    bool operator<(const RtInternalIdentifier& other) const;
+    std::uint64_t hash() const;
+
+private:
+    int usbNr_;
+    IndexVector indices_;
+    std::string name_;
+    SemanticIndexSpec semanticIndexSpec_;
+    std::string suffix_;
+};
+
+}  // namespace varnekrules_54_0
+
+template <>
+struct std::hash<varnekrules_54_0::RtInternalIdentifier> {
+    std::size_t operator()(const varnekrules_54_0::RtInternalIdentifier& identifier) const { return identifier.hash(); }
+};

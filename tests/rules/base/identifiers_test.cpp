@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include "rules/base/identifiers/iteration_state.h"
+#include "rules/base/identifiers/rt_external_identifier.h"
+
+namespace varnekrules_54_0 {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+template <typename Identifier>
+void expectStrictlyAscending(const std::vector<Identifier>& identifiers) {
+    for (std::size_t i = 0; i < identifiers.size(); ++i) {
+        for (std::size_t j = 0; j < identifiers.size(); ++j) {
+            EXPECT_EQ(identifiers[i] < identifiers[j], i < j) << i << " " << j;
+            EXPECT_EQ(identifiers[i] == identifiers[j], i == j) << i << " " << j;
+        }
+    }
+}
+
+TEST(IndexVector, SubVectorPadsWithZeros) {
+    const IndexVector source{7, 8, 9};
+    EXPECT_THAT(subVector(source, 1, 5), ElementsAre(8, 9, 0, 0));
+    EXPECT_THAT(subVector(source, 3, 5), IsEmpty());
+    EXPECT_THAT(
+        [&] { subVector(source, 2, 1); },
+        ThrowsMessage<std::invalid_argument>(StrEq(
+            "Value for params i_from (2), i_to (1) and the size of input vector i_source (3) are incompatible.")));
+}
+
+TEST(IndexVector, HashesAlikeEverywhere) {
+    EXPECT_EQ(hashIndexVector(IndexVector{1, 1, 1, 1}), 0x6318200bfb15830bU);
+}
+
+TEST(RtExternalIdentifier, OrdersByNameThenUsbThenIndices) {
+    expectStrictlyAscending<RtExternalIdentifier>({{"Kz23_Begruendung", {9}, 9},
+                                                   {"Zeitraum", {2}, noUsb},
+                                                   {"Zeitraum", {1}, 1},
+                                                   {"Zeitraum", {1, 1}, 1},
+                                                   {"Ärger", {1}, 1}});
+}
+
+TEST(RtExternalIdentifier, MatchesWithWildcards) {
+    const RtExternalIdentifier pattern("A", {anyIndex, 2}, anyIndex);
+    EXPECT_TRUE(pattern.matches({"A", {7, 2}, 3}));
+    EXPECT_FALSE(pattern.matches({"A", {7, 1}, 3}));
+    EXPECT_FALSE(pattern.matches({"A", {7, 2, 1}, 3}));
+    EXPECT_FALSE(pattern.matches({"B", {7, 2}, 3}));
+}
+
+TEST(RtInternalIdentifier, OrdersByLengthsFirstAndSemanticIndexLast) {
+    const auto keyed = [](const SemanticIndexSpec& spec) { return RtInternalIdentifier("B", {1, 2}, 1, "", spec); };
+    expectStrictlyAscending<RtInternalIdentifier>({
+        {"Z", {9}, 9},
+        {"Z", {9, 9}, noUsb},
+        {"Z", {1, 1}, 1},
+        {"A", {1, 2}, 1},
+        keyed({}),
+        keyed(SemanticIndexSpec(RtInternalIdentifier("K", {1}, 1))),
+        keyed(SemanticIndexSpec(RtInternalIdentifier("K", {2}, 1))),
+        keyed(SemanticIndexSpec("")),
+        keyed(SemanticIndexSpec("DE")),
+        {"AA", {1}, noUsb},
+    });
+}
+
+TEST(RtInternalIdentifier, IgnoresTheSuffix) {
+    const RtInternalIdentifier plain("A", {1}, noUsb);
+    const RtInternalIdentifier withSuffix("A", {1}, noUsb, "Spalte");
+    EXPECT_EQ(plain, withSuffix);
+    EXPECT_EQ(plain.hash(), withSuffix.hash());
+}
+
+TEST(RtInternalIdentifier, WalksUpToItsContainer) {
+    EXPECT_EQ(RtInternalIdentifier("C", {1, 2, 3}, 4).containerIdentifier("/A/B/C"),
+              RtInternalIdentifier("/A/B", {1, 2}, 4));
+    EXPECT_EQ(RtInternalIdentifier("B", {5}, 4).containerIdentifier("/A/B"), RtInternalIdentifier("/A", {5}, 4));
+    EXPECT_EQ(RtInternalIdentifier("/A", {5}, 4).containerIdentifier("/A"), std::nullopt);
+}
+
+TEST(RtInternalIdentifier, FillsWildcardsUnlessTheyContradict) {
+    const RtInternalIdentifier pattern("A", {anyIndex, 3}, anyIndex);
+    EXPECT_EQ(pattern.completeFrom({"B", {2, 3, 7}, 5}), RtInternalIdentifier("A", {2, 3}, 5));
+    EXPECT_EQ(pattern.completeFrom({"B", {2, anyIndex}, 5}), RtInternalIdentifier("A", {2, 3}, 5));
+    EXPECT_EQ(pattern.completeFrom({"B", {2, 4}, 5}), std::nullopt);
+    EXPECT_EQ(pattern.completeFrom({"B", {2}, 5}), std::nullopt);
+}
+
+TEST(IterationState, GivesItsKeyToAnIdentifierWithoutOne) {
+    const IterationState state({noUsb, 1, keyLevelIndex, 1}, "DE");
+    const RtInternalIdentifier identifier = makeInternalIdentifier("A", state);
+    EXPECT_EQ(identifier, RtInternalIdentifier("A", {1, semanticIndex, 1}, noUsb, "", SemanticIndexSpec("DE")));
+    EXPECT_EQ(identifier.withIndexAt(1, 7), RtInternalIdentifier("A", {1, 7, 1}, noUsb));
+    EXPECT_EQ(makeInternalIdentifier("A", state, "", SemanticIndexSpec("FR")).getSemanticIndexSpec().getKey(), "FR");
+    EXPECT_THROW(makeInternalIdentifier("A", IterationState()), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace varnekrules_54_0
