@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
+#include <unordered_set>
 
 #include <boost/container/small_vector.hpp>
 
@@ -28,6 +30,20 @@ inline constexpr int keyLevelIndex = -6;
 /// Throws `std::invalid_argument` when `from` lies beyond `to` or beyond the size.
 IndexVector subVector(std::span<const int> source, std::size_t from, std::size_t to);
 
+/// Those of the elements [from, to) that exist.
+IndexVector sliceIndexVector(std::span<const int> source, std::size_t from, std::size_t to);
+
+/// The position of the first element that equals `value`; -1 when there is none.
+int indexOf(std::span<const int> indices, int value);
+
+/// Reads numbers separated by commas. Throws as `parseInt` does, also for the empty text.
+IndexVector parseIntList(std::string_view text);
+
 std::uint64_t hashIndexVector(std::span<const int> indices);
+
+struct IndexVectorHash {
+    std::size_t operator()(const IndexVector& indices) const { return hashIndexVector(indices); }
+};
+using IndexVectorSet = std::unordered_set<IndexVector, IndexVectorHash>;
 
 }  // namespace varnekrules_54_0

@@ -67,6 +67,25 @@ private:
     std::string suffix_;
 };
 
+inline IndexVector usbAndIndices(const RtInternalIdentifier& identifier) {
+    return identifier.getUsbAndIndices();
+}
+
+/// The USB number and all indices but the Zeile: what the rows of one group instance have in common.
+inline IndexVector storeKeyOf(const RtInternalIdentifier& identifier) {
+    return sliceIndexVector(identifier.getUsbAndIndices(), 0, identifier.getIndices().size());
+}
+
+/// The identifier must have an index.
+inline int lastIndexOf(const RtInternalIdentifier& identifier) {
+    return identifier.getIndices().back();
+}
+
+/// Whether the name is a path, and not a field's unique name.
+inline bool isPathName(const RtInternalIdentifier& identifier) {
+    return identifier.getName().starts_with('/');
+}
+
 }  // namespace varnekrules_54_0
 
 template <>

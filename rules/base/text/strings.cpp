@@ -1,8 +1,11 @@
 #include "rules/base/text/strings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
+
+#include <boost/lexical_cast/bad_lexical_cast.hpp>
 
 namespace varnekrules_54_0 {
 namespace {
@@ -143,6 +146,23 @@ int toInt(std::string_view text) {
         value = std::clamp<std::int64_t>(value * 10 + sign * (c - '0'), Limits::min(), Limits::max());
     }
     return static_cast<int>(value);
+}
+
+std::optional<int> tryParseInt(std::string_view text) {
+    if (text.starts_with('+') && !text.starts_with("+-")) {
+        text.remove_prefix(1);
+    }
+    int value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
+}
+
+int parseInt(std::string_view text) {
+    if (const std::optional<int> value = tryParseInt(text)) {
+        return *value;
+    }
+    throw boost::bad_lexical_cast();
 }
 
 std::string intToString(int value) {

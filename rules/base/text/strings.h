@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -61,6 +62,10 @@ std::string stripFirstAndLast(std::string_view text);
 /// The decimal number at the start of the text, after white space and a sign; 0 when there is none, and the nearest
 /// int when it is out of range.
 int toInt(std::string_view text);
+/// The number when the whole text is an optional sign and decimal digits, within the range of int.
+std::optional<int> tryParseInt(std::string_view text);
+/// As `tryParseInt`, but throws `boost::bad_lexical_cast` for any other text.
+int parseInt(std::string_view text);
 std::string intToString(int value);
 
 /// Only "A" to "Z" change.
