@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/values/verifiers/feldtyp_vordefiniert_fehler_ids.h"
+#include "rules/values/errors/feldtyp_fehler_ids.h"
 #include "rules/values/verifiers/konvertier_ergebnis.h"
 
 namespace varnekrules_54_0 {
