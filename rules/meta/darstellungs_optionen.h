@@ -29,7 +29,7 @@ public:
     /// The caller's texts; each is "null" when absent.
     const std::string& getWertWahr() const { return wertWahr_; }
     const std::string& getWertFalsch() const { return wertFalsch_; }
-    std::string getWert(std::string_view key) const;
+    const std::string& getWert(std::string_view key) const { return information_.getWert(key); }
 
     bool isKonvertiereSteuernummer() const { return konvertiereSteuernummer_; }
     bool isKonvertiereEnumerationen() const { return konvertiereEnumerationen_; }
@@ -62,7 +62,7 @@ private:
     std::string wertFalsch_;
     bool konvertiereSteuernummer_;
     bool konvertiereEnumerationen_;
-    bool hatDezimalTrenner_ = false;
+    bool hatDezimalTrenner_;
     char internerDezimalTrenner_;
     char dezimalTrenner_;
 };

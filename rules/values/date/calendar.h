@@ -17,6 +17,10 @@ constexpr bool isLeapYear(int year) {
 int daysInMonth(int month, bool leapYear);
 Date endOfMonth(Date date);
 
+bool isCalendarDate(int day, int month, int year);
+bool isDayOfYear(int day, int month, bool leapYear);
+bool isTimeOfDay(int hour, int minute, int second);
+
 /// Midnight of that day, or not-a-date-time when the calendar has no such day.
 TimePoint makeDate(int day, int month, int year);
 /// That time on 1 January 1970, or not-a-date-time when the clock has no such time.

@@ -93,7 +93,6 @@ private:
     };
 
     std::optional<Slice> findPart(DatumFormatToken token) const;
-    void prepend(std::string_view letters, std::string_view value, std::string_view separator);
     std::string lastDayOfMonth() const;
 
     std::string text_;

@@ -63,6 +63,7 @@ public:
     /// The rounded value with exactly `places` digits after the separator, or "NaN".
     std::string toString(int places, RoundingMode mode, char separator) const;
 
+    RationalNumber operator-() const;
     RationalNumber operator+(const RationalNumber& other) const;
     RationalNumber operator-(const RationalNumber& other) const;
     RationalNumber operator*(const RationalNumber& other) const;
@@ -70,7 +71,7 @@ public:
 
     /// A total order, in which NaN equals itself and is less than every number.
     std::strong_ordering operator<=>(const RationalNumber& other) const {
-        if (denominator_ == other.denominator_ && !big_ && !other.big_) {
+        if (denominator_ == other.denominator_ && bothSmall(other)) {
             return numerator_ <=> other.numerator_;
         }
         return compare(other);
@@ -80,7 +81,7 @@ public:
 private:
     struct Big;
 
-    bool isSmall() const { return !big_ && !isNaN(); }
+    bool bothSmall(const RationalNumber& other) const { return !big_ && !other.big_; }
     std::strong_ordering compare(const RationalNumber& other) const;
 
     // In lowest terms with a positive denominator; 0/0 is NaN. A fraction that does not fit is held by `big_`.

@@ -14,8 +14,7 @@ public:
     /// `rangeBounds` holds the first and last code point of every legal range, ascending; `sequences` holds what is
     /// legal as a whole, such as a letter with a combining mark. Without either table the Basic Multilingual Plane is
     /// legal or, with `switchedOff`, any text at all. With a table, `switchedOff` is ignored.
-    LegalCharTester(std::span<const char32_t> rangeBounds, const CodePointTrie& sequences, bool switchedOff)
-        : rangeBounds_(rangeBounds), sequences_(sequences), switchedOff_(switchedOff) {}
+    LegalCharTester(std::span<const char32_t> rangeBounds, const CodePointTrie& sequences, bool switchedOff);
 
     /// A text that is not UTF-8 is illegal.
     bool isLegal(std::string_view text) const;
@@ -27,7 +26,7 @@ private:
 
     std::span<const char32_t> rangeBounds_;
     const CodePointTrie& sequences_;
-    bool switchedOff_;
+    bool switchedOff_ = false;
 };
 
 }  // namespace varnekrules_54_0
