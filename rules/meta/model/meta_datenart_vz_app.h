@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "rules/base/text/string_map.h"
+#include "rules/meta/meta_data_validierung.h"
+#include "rules/meta/model/definitions.h"
+#include "rules/meta/model/meta_entity.h"
+
+namespace varnekrules_54_0 {
+
+class ITableCache;
+class MetaContainer;
+class MetaFeld;
+
+/// The metadata of one data type, built from its tables. It owns its containers, fields, validation view, XML reader
+/// and XML writer. Once the last two and the view's character set are given, it is only read.
+class MetaDatenartVZApp final : public IMetaDatenartVZApp {
+public:
+    /// The records' texts and the table cache, which only table enumerations need, must outlive the root.
+    /// Throws std::invalid_argument for a field or container whose parent is not in the container table.
+    MetaDatenartVZApp(const DatenartDefinition& datenart, std::span<const MetaFeldDefinition> felder,
+                      std::span<const MetaContainerDefinition> container, const ITableCache* tableCache = nullptr);
+    MetaDatenartVZApp(const MetaDatenartVZApp&) = delete;
+    MetaDatenartVZApp& operator=(const MetaDatenartVZApp&) = delete;
+    ~MetaDatenartVZApp() override;
+
+    const KeySet& getSchluessel() const override { return entity_.getSchluessel(); }
+    /// Such as "tavo_Kiwo_2017_54.0.1".
+    const std::string& getName() const override { return name_; }
+    /// Throws std::runtime_error for the keys that find a field or a container.
+    const boost::any& getWert(std::string_view key) const override;
+    boost::any getWertParams(std::string_view key, const std::vector<boost::any>& params) const override;
+
+    void setXMLReader(std::unique_ptr<const IXMLReader> reader);
+    void setXMLWriter(std::unique_ptr<const IXMLWriter> writer);
+
+    IMetaDataValidierung& getMetaDataValidierung() { return *validierung_; }
+    const IMetaDataValidierung& getMetaDataValidierung() const { return *validierung_; }
+
+    /// Throws std::runtime_error when the data type has none.
+    const ITableCache& getTableCache() const;
+
+    // Each of these answers null when there is no such entity.
+    /// By path (which begins with "/") or by unique name.
+    const MetaFeld* findeFeld(std::string_view name) const;
+    const MetaFeld* findeFeldEindeutig(std::string_view uniqueName) const;
+    const MetaFeld* findeFeldZuNummer(int nummer) const;
+    const MetaContainer* findeContainer(std::string_view path) const;
+    const IFormatDefinition* getFormatDefinition(std::string_view uniqueName) const;
+
+private:
+    void setzeSchluessel(const DatenartDefinition& datenart);
+    void baueContainer(std::span<const MetaContainerDefinition> definitions);
+    void baueFelder(std::span<const MetaFeldDefinition> definitions, bool q47dv);
+    std::vector<std::string> verbindeUSBIndexFelder(std::span<const MetaContainerDefinition> definitions);
+    MetaContainer& parentOf(std::string_view path);
+    void registriereAnnotationen(std::string_view path, std::span<const AnnotationDefinition> annotations);
+    boost::any getAnnotierteEntitaeten(const std::vector<boost::any>& params) const;
+
+    std::string name_;
+    MetaEntity entity_;
+    const ITableCache* tableCache_;
+    StringMap<std::unique_ptr<MetaContainer>> containerByPath_;
+    std::vector<std::unique_ptr<MetaFeld>> felder_;
+    StringMap<const MetaFeld*> feldByPath_;
+    StringMap<const MetaFeld*> feldByUniqueName_;
+    StringMap<const MetaFeld*> feldEindeutig_;
+    std::map<std::string, AnnotationMap> annotatedEntities_;
+    std::unique_ptr<IMetaDataValidierung> validierung_;
+    std::unique_ptr<const IXMLReader> xmlReader_;
+    std::unique_ptr<const IXMLWriter> xmlWriter_;
+};
+
+}  // namespace varnekrules_54_0

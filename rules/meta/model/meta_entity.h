@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <type_traits>
+
+#include "rules/meta/keys.h"
+#include "rules/meta/meta_interfaces.h"
+#include "rules/meta/model/definitions.h"
+
+namespace varnekrules_54_0 {
+
+/// The keys and values behind a root, a container or a field.
+class MetaEntity final : public IMetaEntity {
+public:
+    /// The key set is shared by all entities of a kind and must outlive them.
+    explicit MetaEntity(const KeySet& keySet) : keySet_(keySet) {}
+
+    const KeySet& getSchluessel() const override { return keySet_; }
+    const std::string& getName() const override;
+    const boost::any& getWert(std::string_view key) const override;
+
+    /// Replaces an earlier value. Throws SchluesselNichtDefiniertException for a key outside the set.
+    template <typename T>
+    void setWert(Key<T> key, std::type_identity_t<T> value) {
+        values_[pruefeSchluessel(key)] = std::move(value);
+    }
+
+    /// Sets "Annotation", unless the list is empty.
+    void setAnnotationen(std::span<const AnnotationDefinition> annotations);
+
+    /// The answer to "Annotation" with an annotation key as its parameter: the text, or an empty value.
+    boost::any getAnnotation(const std::vector<boost::any>& params) const;
+
+private:
+    const std::string& pruefeSchluessel(std::string_view key) const;
+
+    const KeySet& keySet_;
+    std::map<std::string_view, boost::any> values_;
+};
+
+AnnotationMap leseAnnotationen(std::span<const AnnotationDefinition> annotations);
+
+/// The annotation key that must be the only parameter. Throws std::runtime_error otherwise.
+const std::string& annotationKeyOf(const std::vector<boost::any>& params);
+
+}  // namespace varnekrules_54_0
