@@ -15,6 +15,8 @@ enum class ComparisonOperator {
     DiffersByMoreThan5 = 9,
     DiffersByMoreThan2 = 10,
     DiffersByMoreThan1 = 11,
+    // For a text and a pattern only.
+    DoesNotMatch = 12,
 };
 
 }  // namespace varnekrules_54_0
