@@ -33,6 +33,13 @@ struct SchemaAbbildungEintrag {
     /// The row is a sequence group: it has no element, its children stand in its parent, and it may repeat as a whole.
     bool sequenzGruppe = false;
 
+    constexpr bool isKontext() const {
+        return abbildungsArt == AbbildungsArt::Kontext || abbildungsArt == AbbildungsArt::KontextFeld;
+    }
+    constexpr bool isFeld() const {
+        return abbildungsArt == AbbildungsArt::Feld || abbildungsArt == AbbildungsArt::KontextFeld;
+    }
+
     /// `schemaPfad` up to its last "/".
     constexpr std::string_view elternPfad() const {
         const auto slash = schemaPfad.rfind('/');

@@ -20,7 +20,8 @@ public:
     /// the extra data is a whole schema path or the name of its last step, such as "@version".
     ///
     /// Throws `std::invalid_argument` for any but the default mode and for a value or key that has no place in the
-    /// schema, and `std::runtime_error` when a text cannot be written as XML.
+    /// schema; `std::out_of_range` for an identifier with too few indices and for a table without a row for every
+    /// step; and `std::runtime_error` when a text cannot be written as XML.
     std::string write(const IDaten& daten, const std::map<std::string, std::string>& zusatzdaten, const IDaten* aliase,
                       const XMLWriterModus& modus, ILogger* logger) const override;
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <xercesc/sax/InputSource.hpp>
+
+#include "rules/meta/xml/parser/nutzdaten_handler.h"
+#include "rules/meta/xml/parser/universal_string_transcoder.h"
+
+namespace varnekrules_54_0 {
+
+/// A SAX2 parser set up for text from outside: it knows namespaces, does not validate, loads nothing external and
+/// refuses entity declarations. It serves any number of parses, one at a time.
+class SaxDriver {
+public:
+    SaxDriver();
+    ~SaxDriver();
+
+    /// For the handlers of this driver's parses.
+    UniversalStringTranscoder& transcoder() { return transcoder_; }
+
+    /// Runs `handler` over `input`, and answers the reason when the parse fails or the handler throws.
+    [[nodiscard]] std::optional<std::string> parse(const xercesc::InputSource& input, NutzdatenHandler& handler);
+
+private:
+    class Parser;
+
+    UniversalStringTranscoder transcoder_;
+    std::unique_ptr<Parser> parser_;
+};
+
+}  // namespace varnekrules_54_0

@@ -1,0 +1,71 @@
+#include "rules/meta/xml/qxml/qxml_debug_output.h"
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "rules/base/data/daten.h"
+#include "rules/base/identifiers/identifier.h"
+#include "rules/base/identifiers/index_vector.h"
+#include "rules/base/text/strings.h"
+#include "rules/meta/xml/steuerungs_information.h"
+
+namespace varnekrules_54_0 {
+namespace {
+
+std::vector<std::string> stepsOf(const std::string& path) {
+    std::vector<std::string> steps = split(path, '/');
+    if (!steps.empty()) {
+        steps.erase(steps.begin());
+    }
+    return steps;
+}
+
+/// The indices as texts. Just two of them belong to the first and the last step.
+std::vector<std::string> indexTexts(const std::vector<int>& indices, std::size_t stepCount) {
+    std::vector<std::string> texts(indices.size());
+    std::ranges::transform(indices, texts.begin(), [](int index) { return std::to_string(index); });
+    if (texts.size() == 2 && stepCount > 2) {
+        texts.insert(texts.begin() + 1, stepCount - 2, std::string());
+    }
+    return texts;
+}
+
+std::string fieldName(const IIdentifier& identifier) {
+    std::vector<std::string> steps = stepsOf(identifier.getName());
+    std::vector<std::string> indices = indexTexts(identifier.getIndices(), steps.size());
+    const std::size_t levels = std::max(steps.size(), indices.size());
+    steps.resize(levels);
+    indices.resize(levels);
+
+    const int usbNr = identifier.getUsbNr();
+    std::string name = "/[" + (usbNr != noUsb ? std::to_string(usbNr) : std::string()) + "]";
+    for (std::size_t level = 0; level < levels; ++level) {
+        name += "/" + steps[level] + "[" + indices[level] + "]";
+    }
+    return name;
+}
+
+std::string testfall(const std::string& datenartVersion, const IDaten& daten) {
+    std::string text = R"(<Testfall aktiv="ja" nr="0" beschreibung="Datenartversion laut qXML-Reader: )" +
+                       datenartVersion + R"(" methodName="checkAll"><Daten>)";
+    for (const auto cursor = daten.createIterator(); cursor->hasNext(); cursor->next()) {
+        text += R"(<Feld name=")" + fieldName(cursor->getIdentifier()) + R"("/>)";
+    }
+    return text + "</Daten><Ergebnis></Ergebnis></Testfall>";
+}
+
+}  // namespace
+
+std::string qxmlDebugOutput(const ISteuerungsInformation& steuerung, const IDaten& daten) {
+    const std::string art = steuerung.getArt();
+    const std::string version = steuerung.getVersion();
+    const std::string heading = "Ergebnis des qXML-Readers (" + art + "_" + version + "): ";
+    try {
+        return heading + testfall(art + "-" + version, daten);
+    } catch (const std::exception& exception) {
+        return heading + "Beim Erstellen der Debug-Ausgabe fliegt folgende Exception: " + exception.what();
+    }
+}
+
+}  // namespace varnekrules_54_0

@@ -1,0 +1,262 @@
+#include "rules/meta/xml/qxml_reader.h"
+
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "rules/meta/xml/qxml/qxml_debug_output.h"
+#include "rules/meta/xml/qxml/qxml_identifier_impl.h"
+#include "tests/rules/meta/xml/reading.h"
+
+namespace varnekrules_54_0::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+const std::string parseFailure = "Fehler beim Parsen des qXMLs: ";
+
+Reading read(std::string_view xml) {
+    return {QXMLReader(true), xml};
+}
+
+std::string repeated(std::string_view text, int count) {
+    std::string result;
+    for (int i = 0; i < count; ++i) {
+        result += text;
+    }
+    return result;
+}
+
+TEST(QXMLReader, CountsSiblingsOfOneNameWithinTheirParent) {
+    const Reading reading = read(R"(<Nutzdaten any="x"><n:W xmlns:n="urn:n" version="7" art="LStA">
+        <G><A>1</A><B>2</B><n:A>3</n:A></G>
+        <Nutzdaten><G><A>4</A></G></Nutzdaten>
+        <G/></n:W></Nutzdaten>)");
+    EXPECT_THAT(reading.daten.lines,
+                ElementsAre("/W/G/A[1,1,1]=1", "/W/G/B[1,1,1]=2", "/W/G/A[1,1,2]=3", "/W/G/A[1,2,1]=4", "/W/G[1,3]="));
+    EXPECT_THAT(reading.steering.calls, ElementsAre("version=7", "art=LStA"));
+    EXPECT_THAT(reading.fehler, IsEmpty());
+}
+
+TEST(QXMLReader, TakesTheTextOfLeavesAsItStands) {
+    const Reading reading = read(
+        "<W version='1'>lost<A> 5 </A>lost<B>&lt;&#228;<!-- c --><![CDATA[&]]><?p?>€</B>"
+        "<C>lost<Nutzdaten>x</Nutzdaten>y</C></W>");
+    EXPECT_THAT(reading.daten.lines, ElementsAre("/W/A[1,1]= 5 ", "/W/B[1,1]=<ä&€", "/W/C[1,1]=xy"));
+}
+
+TEST(QXMLReader, KeepsSurrogatePairsWholeInAVeryLongText) {
+    // The parser hands over character data in pieces of 2^20 units; the "x" puts a pair across that border.
+    const std::string text = "x" + repeated("\U0001F600", 600'000);
+    const Reading reading = read("<W version='1'>" + text + "</W>");
+    EXPECT_TRUE(reading.daten.lines == Lines{"/W[1]=" + text}) << reading.failure;
+}
+
+TEST(QXMLReader, ReportsMissingVersionsAndForeignAttributes) {
+    const struct {
+        const char* xml;
+        Lines calls;
+        Lines codes;
+    } cases[] = {
+        {"<Nutzdaten/>", {}, {}},
+        {"<W/>", {"art=W"}, {"versionNotSet"}},
+        {"<W version='' art='' x='1' y='2'/>", {"version=", "art="}, {"versionNotSet", "invalidAttributesPresent"}},
+        {"<W version='1' rabeId='r' verifikationsId='' xmlns:i='http://www.w3.org/2001/XMLSchema-instance' "
+         "i:schemaLocation='urn:a /etc/passwd'/>",
+         {"version=1", "art=W"},
+         {}},
+        {"<W version='1' xmlns:i='http://www.w3.org/2001/XMLSchema-instance'><A i:nil='true'/></W>",
+         {"version=1", "art=W"},
+         {"invalidAttributesPresent"}},
+        {"<W version='1'><A a='' b='' c=''/><B alias='' referenzId='' xmlns='urn:b'/><C alias='' d=''/></W>",
+         {"version=1", "art=W"},
+         {"invalidAttributesPresent", "invalidAttributesPresent"}},
+        {"<W version='1'><Anhaenge version='2'/></W>", {"version=1", "art=W", "anhaenge=2"}, {}},
+        {"<W version='1'><Anhaenge version='' a='' b=''/></W>", {"version=1", "art=W"}, {"anhaengeVersionNotSet"}},
+        {"<W version='1'><Anhaenge version='2' alias='a'/></W>", {"version=1", "art=W"}, {"invalidAttributesPresent"}},
+    };
+    const QXMLReader reader(true);
+    for (const auto& c : cases) {
+        const Reading reading(reader, c.xml);
+        EXPECT_EQ(reading.failure, "") << c.xml;
+        EXPECT_EQ(reading.steering.calls, c.calls) << c.xml;
+        EXPECT_EQ(reading.errorCodes(), c.codes) << c.xml;
+    }
+    EXPECT_THAT(read("<W/>").fehler,
+                ElementsAre(Pair("versionNotSet", "The version information for the model is not set.")));
+}
+
+TEST(QXMLReader, DoublesATopLevelAnhaengeStepAfterVersionOne) {
+    const auto valuesOf = [](const std::string& version) {
+        return read("<Nutzdaten><W version='1'><Anhaenge version='" + version + "'><X>a</X></Anhaenge></W>" +
+                    "<Anhaenge version='" + version +
+                    "'><X>b</X><X>c</X></Anhaenge><AnhaengeNeu>d</AnhaengeNeu></Nutzdaten>")
+            .daten.lines;
+    };
+    EXPECT_THAT(valuesOf("1"),
+                ElementsAre("/W/Anhaenge/X[1,1,1]=a", "/Anhaenge/X[1,1]=b", "/Anhaenge/X[1,2]=c", "/AnhaengeNeu[1]=d"));
+    EXPECT_THAT(valuesOf("2"), ElementsAre("/W/Anhaenge/X[1,1,1]=a", "/Anhaenge/Anhaenge/X[1,1,1]=b",
+                                           "/Anhaenge/Anhaenge/X[1,1,2]=c", "/AnhaengeNeu[1]=d"));
+}
+
+TEST(QXMLReader, HandsOnAliasesAndOnRequestRabeData) {
+    const char* xml = R"(<W version="1" rabeId="r" verifikationsId="v">
+        <G alias="group" referenzId="0"><A>1</A><A alias="ä" referenzId="7">2</A><A alias="" referenzId="">3</A></G>
+        <G alias="group"><Anhaenge version="1"/></G></W>)";
+    const Reading reading(QXMLReader(true, true), xml);
+    EXPECT_THAT(reading.aliase.lines, ElementsAre("/W/G/A[1,1,2]=ä"));
+    EXPECT_THAT(reading.steering.calls,
+                ElementsAre("version=1", "art=W", "rabeId=r", "verifikationsId=v", "/W/G/A[1,1,2]=7", "anhaenge=1"));
+    EXPECT_THAT(read(xml).steering.calls, ElementsAre("version=1", "art=W", "anhaenge=1"));
+}
+
+TEST(QXMLReader, TreatsTheModelRootAsItsSettingsSay) {
+    const struct {
+        QXMLReader reader;
+        const char* xml;
+        const char* art;
+        Lines values;
+    } cases[] = {
+        {QXMLReader(false), "<W><A>1</A><A>2</A></W>", "W", {"/A[1]=1", "/A[2]=2"}},
+        {QXMLReader(false), "<W>1</W>", "W", {}},
+        {{"Art", "", false, "Neu", false, false}, "<W><A>1</A></W>", "W", {"/A[1]=1"}},
+        {{"Art", "x", false, "", true, false}, "<W><A>1</A></W><A>2</A>", "Art", {"/A[1]=1", "/A[2]=2"}},
+        {{"Art", "", true, "Neu", true, false}, "<W><A>1</A></W><W>2</W>", "Art", {"/Neu/A[1,1]=1", "/W[1]=2"}},
+        {{"", "", true, "Neu", false, false},
+         "<Anhaenge version='2'>1</Anhaenge>",
+         "Anhaenge",
+         {"/Anhaenge/Anhaenge[1,1]=1"}},
+    };
+    for (const auto& c : cases) {
+        const Reading reading(c.reader, c.xml);
+        EXPECT_EQ(reading.steering.art, c.art) << c.xml;
+        EXPECT_EQ(reading.daten.lines, c.values) << c.xml;
+    }
+}
+
+TEST(QXMLReader, FailsOnMalformedTextAndKeepsWhatCameBefore) {
+    const QXMLReader reader(true);
+    const Reading reading(reader, "<W version='1'><A>1</A></W><W/>");
+    ASSERT_THAT(reading.failure, StartsWith(parseFailure));
+    EXPECT_EQ(reading.logger.lines.back(), "error: " + reading.failure.substr(parseFailure.size()));
+    EXPECT_THAT(reading.daten.lines, ElementsAre("/W/A[1,1]=1"));
+
+    for (const char* xml : {"<W><A>", "<W>\xFF</W>", "<p:W/>", "<W a='' a=''/>", "<W>&nbsp;</W>",
+                            "<?xml version='1.0' encoding='no'?><W/>"}) {
+        EXPECT_THAT(Reading(reader, xml).failure, StartsWith(parseFailure)) << xml;
+    }
+    EXPECT_THAT([&] { Reading(reader, ""); },
+                ThrowsMessage<std::runtime_error>("Die uebergebenen Nutzdaten duerfen nicht leer sein"));
+}
+
+TEST(QXMLReader, TurnsTheExceptionOfAReceiverIntoAParseFailure) {
+    struct FullDaten : DatenImpl {
+        void addWert(const IIdentifier&, std::string) override { throw std::length_error("full"); }
+    } daten;
+    RecordingSteering steering;
+    LoggerImpl logger;
+    XMLFehlerListe fehler;
+    const QXMLReader reader(true);
+    EXPECT_THAT(
+        [&] {
+            reader.read("<W/>", {&steering, &daten}, logger, fehler);
+        },
+        ThrowsMessage<XMLException>(parseFailure + "Unexpected Exception\n"));
+    EXPECT_THROW(reader.read("<W/>", {&steering, nullptr}, logger, fehler), std::invalid_argument);
+    EXPECT_THROW(reader.read("<W/>", {nullptr, &daten}, logger, fehler), std::invalid_argument);
+}
+
+TEST(QXMLReader, RefusesEntityDeclarationsAndLoadsNothing) {
+    for (const std::string declaration : {"<!ENTITY e 'x'>", "<!ENTITY e SYSTEM 'README.md'>", "<!ENTITY % e 'x'>",
+                                          "<!ENTITY lt '&#38;#60;'>", "<!ENTITY e SYSTEM 'x' NDATA n>"}) {
+        EXPECT_EQ(read("<!DOCTYPE W [" + declaration + "]><W/>").failure,
+                  parseFailure + "Entity-Deklarationen sind nicht erlaubt.")
+            << declaration;
+    }
+    // As a DTD this file would be a fatal error.
+    EXPECT_THAT(read("<!DOCTYPE W SYSTEM 'README.md'><W>1</W>").daten.lines, ElementsAre("/W[1]=1"));
+}
+
+TEST(QXMLReader, RefusesMoreThan256Levels) {
+    const auto nested = [](int depth) { return read(repeated("<a>", depth) + repeated("</a>", depth)); };
+    EXPECT_THAT(nested(256).daten.lines, ElementsAre(StartsWith(repeated("/a", 256) + "[1,")));
+    EXPECT_EQ(nested(257).failure, parseFailure + "Die Elemente sind tiefer als 256 Ebenen verschachtelt.");
+}
+
+TEST(QXMLReader, CarriesNothingFromOneReadToTheNext) {
+    const QXMLReader reader(true);
+    for (const char* earlier : {"<!DOCTYPE W [<!ATTLIST A extra CDATA 'x'>]><W version='1'><A/></W>",
+                                "<?xml version='1.0' encoding='ISO-8859-1'?><W><A alias='a' b=''/></W>", "<W><A>"}) {
+        const Reading ignored(reader, earlier);
+        const Reading reading(reader, "<W version='1'><A>ä</A></W>");
+        EXPECT_THAT(reading.daten.lines, ElementsAre("/W/A[1,1]=ä")) << earlier;
+        EXPECT_THAT(reading.aliase.lines, IsEmpty()) << earlier;
+        EXPECT_THAT(reading.fehler, IsEmpty()) << earlier;
+    }
+    EXPECT_EQ(Reading(reader, "<?xml version='1.1'?><p:W xmlns:p='urn:p'>&#1;</p:W>").failure, "");
+    EXPECT_NE(Reading(reader, "<W>&#1;</W>").failure, "");
+    EXPECT_EQ(Reading(reader, "<p:W xmlns:p='urn:p'/>").failure, "");
+    EXPECT_NE(Reading(reader, "<p:W/>").failure, "");
+}
+
+TEST(QXMLReader, ServesSeveralThreadsAtOnce) {
+    const QXMLReader reader(true);
+    std::vector<std::jthread> threads;
+    for (const std::string value : {"a", "b", "c", "d"}) {
+        threads.emplace_back([&reader, value] {
+            for (int i = 0; i < 50; ++i) {
+                EXPECT_THAT(Reading(reader, "<W>" + value + "</W>").daten.lines, ElementsAre("/W[1]=" + value));
+            }
+        });
+    }
+}
+
+TEST(QXMLReader, LogsFieldNamesButNoValues) {
+    EXPECT_THAT(read("<W version='7' art='X'><G><F>secret</F></G></W>").logger.lines,
+                ElementsAre("debug: Fuege Element '/W/G/F' mit Indices [1,1,1] und Wert hinzu.",
+                            "debug: Ergebnis des qXML-Readers (X_7): <Testfall aktiv=\"ja\" nr=\"0\" "
+                            "beschreibung=\"Datenartversion laut qXML-Reader: X-7\" methodName=\"checkAll\"><Daten>"
+                            "<Feld name=\"/[]/W[1]/G[1]/F[1]\"/></Daten><Ergebnis></Ergebnis></Testfall>"));
+}
+
+TEST(QXMLDebugOutput, NamesFieldsWhoseIndicesDoNotMatchTheirSteps) {
+    const struct {
+        RtExternalIdentifier identifier;
+        const char* name;
+    } cases[] = {
+        {{"/A/B/C/D", {2, 3}, 5}, "\"/[5]/A[2]/B[]/C[]/D[3]\""},
+        {{"/A/B", {2}, -2}, "\"/[]/A[2]/B[]\""},
+        {{"/A", {2, 3}, -2}, "\"/[]/A[2]/[3]\""},
+    };
+    for (const auto& c : cases) {
+        DatenImpl daten;
+        daten.addWert(c.identifier, "x");
+        EXPECT_THAT(qxmlDebugOutput(RecordingSteering(), daten), HasSubstr(c.name));
+    }
+}
+
+TEST(QXMLDebugOutput, TellsOfAnExceptionInsteadOfPassingItOn) {
+    struct ClosedDaten : DatenImpl {
+        std::unique_ptr<IDatenIterator> createIterator() const override { throw std::logic_error("closed"); }
+    };
+    EXPECT_EQ(qxmlDebugOutput(RecordingSteering(), ClosedDaten()),
+              "Ergebnis des qXML-Readers (_): Beim Erstellen der Debug-Ausgabe fliegt folgende Exception: closed");
+}
+
+TEST(QXMLIdentifier, OrdersByPathThenIndicesWithTheShorterFirst) {
+    const QXMLIdentifierImpl ascending[] = {{"/A", {1}}, {"/A", {1, 1}}, {"/A", {1, 2}}, {"/A", {2}}, {"/B", {1}}};
+    for (const auto& left : ascending) {
+        for (const auto& right : ascending) {
+            EXPECT_EQ(left < right, &left < &right);
+            EXPECT_EQ(left == QXMLIdentifierImpl(*right.clone()), &left == &right);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace varnekrules_54_0::test
