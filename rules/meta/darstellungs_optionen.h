@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,9 @@ public:
     const std::string& getWertWahr() const { return wertWahr_; }
     const std::string& getWertFalsch() const { return wertFalsch_; }
     const std::string& getWert(std::string_view key) const { return information_.getWert(key); }
+    /// The first two again, as nothing when absent.
+    std::optional<std::string_view> wertWahr() const { return given(wertWahr_); }
+    std::optional<std::string_view> wertFalsch() const { return given(wertFalsch_); }
 
     bool isKonvertiereSteuernummer() const { return konvertiereSteuernummer_; }
     bool isKonvertiereEnumerationen() const { return konvertiereEnumerationen_; }
@@ -56,6 +60,10 @@ public:
     }
 
 private:
+    static std::optional<std::string_view> given(std::string_view text) {
+        return text == "null" ? std::nullopt : std::optional(text);
+    }
+
     DarstellungsInformation information_;
     DatumDarstellung datum_;
     std::string wertWahr_;

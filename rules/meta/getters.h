@@ -38,7 +38,7 @@ std::optional<T> findValue(const Entity& entity, Key<T> key, std::string_view pa
 
 /// The field with a path (which begins with "/") or a unique name, or null.
 inline const IMetaFeld* findFeld(const IMetaDatenartVZApp& root, std::string_view name) {
-    return findValue(root, keys::datenart::metaFeld, name).value_or(nullptr);
+    return root.findeFeld(name);
 }
 
 /// The field with a unique name, or null.
@@ -48,7 +48,7 @@ inline const IMetaFeld* findFeldEindeutig(const IMetaDatenartVZApp& root, std::s
 
 /// The container with a path, or null.
 inline const IMetaContainer* findContainer(const IMetaDatenartVZApp& root, std::string_view path) {
-    return findValue(root, keys::datenart::metaContainer, path).value_or(nullptr);
+    return root.findeContainer(path);
 }
 
 /// The text (possibly empty) of an annotation of a root, a container or a field, if the entity carries it.

@@ -19,6 +19,9 @@ namespace varnekrules_54_0 {
 
 class CodePointTrie;
 
+/// The year that completes dates in a data type without an assessment period.
+inline constexpr int defaultJahr = 2000;
+
 /// All that a validation run asks about a container.
 struct ContainerInfo {
     std::string pfadName;

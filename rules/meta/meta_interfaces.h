@@ -13,6 +13,8 @@ namespace varnekrules_54_0 {
 
 class DarstellungsInformation;
 class IDefdatenSteuernummer;
+class IMetaContainer;
+class IMetaFeld;
 
 using KeySet = std::set<std::string, std::less<>>;
 
@@ -38,6 +40,10 @@ public:
     /// that does not exist is a null pointer, a missing annotation an empty value. Any other key is answered as by
     /// getWert.
     virtual boost::any getWertParams(std::string_view key, const std::vector<boost::any>& params) const = 0;
+
+    /// What getWertParams answers for "MetaFeld" and "MetaContainer". A root may override them to spare the boxing.
+    virtual const IMetaFeld* findeFeld(std::string_view name) const;
+    virtual const IMetaContainer* findeContainer(std::string_view path) const;
 };
 
 /// A group of fields, possibly repeated. A top-level container is a form.
@@ -77,11 +83,7 @@ enum class ValidType { NichtPruefbar = 0 };
 /// An entity was asked for a key outside its key set.
 class SchluesselNichtDefiniertException : public std::runtime_error {
 public:
-    SchluesselNichtDefiniertException(std::string_view key, const IMetaEntity& entity)
-        : std::runtime_error("Unbekannter Schluessel '" + std::string(key) +
-                             "' beim Zugriff auf die Metadatenschnittstelle."),
-          key_(key),
-          entity_(&entity) {}
+    SchluesselNichtDefiniertException(std::string_view key, const IMetaEntity& entity);
 
     const std::string& getSchluessel() const { return key_; }
     const IMetaEntity& getEntity() const { return *entity_; }

@@ -151,6 +151,9 @@ const ITableCache& tables();
 
 }  // namespace sample
 
+/// A text as a zlib stream.
+std::string deflated(std::string_view text);
+
 enum class SampleVariant {
     Standard,
     UsbIndexFeld,  ///< "/Betrieb/BetriebNr" numbers the sub-areas.

@@ -73,6 +73,11 @@ std::string joinWithChar(std::span<const std::string> texts, char separator) {
     return join(texts, {&separator, 1});
 }
 
+int indexOf(std::span<const std::string> texts, std::string_view text) {
+    const auto found = std::ranges::find(texts, text);
+    return found != texts.end() ? static_cast<int>(found - texts.begin()) : -1;
+}
+
 std::string trimLeft(std::string_view text, std::string_view characters) {
     return std::string(withoutLeading(text, characters));
 }

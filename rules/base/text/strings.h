@@ -14,6 +14,9 @@ std::vector<std::string> split(std::string_view text, char separator);
 std::string join(std::span<const std::string> texts, std::string_view separator);
 std::string joinWithChar(std::span<const std::string> texts, char separator);
 
+/// The position of the first element that equals `text`, or -1.
+int indexOf(std::span<const std::string> texts, std::string_view text);
+
 std::string trimLeft(std::string_view text, std::string_view characters);
 std::string trimRight(std::string_view text, std::string_view characters);
 std::string trim(std::string_view text, std::string_view characters);

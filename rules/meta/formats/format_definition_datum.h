@@ -25,6 +25,7 @@ public:
 
 protected:
     bool hatZusatzPruefung() const { return zusatzPruefung_; }
+    /// Sets the settings that `getWert` answers.
     void describe(std::string_view typeName, std::string_view pattern, std::size_t length);
 
 private:

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,11 +49,13 @@ public:
     const std::vector<std::string>& getKategorieSpalten() const { return categoryColumns_; }
 
 private:
-    void setTypeAndLengths(std::string_view typeName);
+    void describeList(std::string_view typeName, const std::vector<std::string>& values);
+    void closeList(const std::vector<std::string>& values);
     void enterDisplayValues(const std::vector<std::string>& values, const std::vector<std::string>& displayValues);
     void enterCategories(const EnumerationParameter& parameter);
-    void groupRowsByCategory(const std::vector<std::string>& keys);
+    void groupRowsByCategory(const std::vector<std::string>& values);
 
+    PruefErgebnis pruefeInhalt(std::string_view text, const FormatPruefKontext& kontext) const;
     bool matchesPattern(std::string_view text) const;
     bool isListed(std::string_view text, const DarstellungsOptionen& darstellung) const;
     std::size_t positionOf(std::string_view wert) const;
@@ -64,14 +65,14 @@ private:
     int minLaenge_ = -1;
     int maxLaenge_ = -1;
     std::string patternText_;
-    std::optional<CompiledPattern> pattern_;  ///< Absent also when the text is no valid pattern.
+    const CompiledPattern* pattern_ = nullptr;  ///< Null also when the text is no valid pattern.
     std::string fehlertext_;
     bool newlinesErlaubt_ = false;
     bool ohneInhaltspruefung_ = false;
 
     bool isEnumeration_ = false;
-    StringMap<std::size_t> positions_;  ///< Where each value of a closed list first stands in the list or the table.
-    std::vector<std::string> displayValues_;
+    StringMap<std::size_t> positions_;  ///< The rank of each value of a closed list.
+    std::set<std::string, std::less<>> displayValues_;
     StringMap<std::string> displayByValue_;
     StringMap<std::string> valueByDisplay_;
     CategoryValues categoryValues_;

@@ -51,11 +51,16 @@ public:
 private:
     struct Digits;
 
+    bool isWhole() const;
+    bool hasFixedDecimals() const;
+
     std::optional<Fault> signFault(const Digits& number) const;
     std::optional<Fault> decimalsFault(const Digits& number) const;
-    std::optional<Fault> sizeFault(const Digits& number, std::string_view text) const;
+    std::optional<Fault> digitsFault(const Digits& number) const;
+    std::optional<Fault> limitsFault(std::string_view text) const;
+
+    PruefErgebnis melde(Fault fault, const FormatPruefKontext& kontext) const;
     RuntimeFormalErrorEnum fehlerId(Fault fault) const;
-    RuntimeFormalErrorEnum zahlFehlerId(Fault fault) const;
     RuntimeFormalErrorEnum decimalsFehlerId() const;
 
     ZahlParameter parameter_;

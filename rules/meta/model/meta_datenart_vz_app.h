@@ -9,13 +9,13 @@
 #include "rules/base/text/string_map.h"
 #include "rules/meta/meta_data_validierung.h"
 #include "rules/meta/model/definitions.h"
+#include "rules/meta/model/meta_container.h"
 #include "rules/meta/model/meta_entity.h"
+#include "rules/meta/model/meta_feld.h"
 
 namespace varnekrules_54_0 {
 
 class ITableCache;
-class MetaContainer;
-class MetaFeld;
 
 /// The metadata of one data type, built from its tables. It owns its containers, fields, validation view, XML reader
 /// and XML writer. Once the last two and the view's character set are given, it is only read.
@@ -46,11 +46,10 @@ public:
     const ITableCache& getTableCache() const;
 
     // Each of these answers null when there is no such entity.
-    /// By path (which begins with "/") or by unique name.
-    const MetaFeld* findeFeld(std::string_view name) const;
+    const MetaFeld* findeFeld(std::string_view name) const override;
     const MetaFeld* findeFeldEindeutig(std::string_view uniqueName) const;
     const MetaFeld* findeFeldZuNummer(int nummer) const;
-    const MetaContainer* findeContainer(std::string_view path) const;
+    const MetaContainer* findeContainer(std::string_view path) const override;
     const IFormatDefinition* getFormatDefinition(std::string_view uniqueName) const;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <span>
 #include <type_traits>
@@ -38,6 +39,8 @@ private:
     const KeySet& keySet_;
     std::map<std::string_view, boost::any> values_;
 };
+
+KeySet makeKeySet(std::initializer_list<std::string_view> keys);
 
 AnnotationMap leseAnnotationen(std::span<const AnnotationDefinition> annotations);
 

@@ -1,0 +1,70 @@
+#include "rules/meta/model/meta_entity.h"
+
+#include <stdexcept>
+
+#include "rules/meta/getters.h"
+
+namespace varnekrules_54_0 {
+
+const std::string& MetaEntity::getName() const {
+    static const std::string name = "MetaEntity";
+    return name;
+}
+
+const boost::any& MetaEntity::getWert(std::string_view key) const {
+    static const boost::any unset;
+    if (const auto value = values_.find(key); value != values_.end()) {
+        return value->second;
+    }
+    pruefeSchluessel(key);
+    return unset;
+}
+
+const std::string& MetaEntity::pruefeSchluessel(std::string_view key) const {
+    const auto known = keySet_.find(key);
+    if (known == keySet_.end()) {
+        throw SchluesselNichtDefiniertException(key, *this);
+    }
+    return *known;
+}
+
+void MetaEntity::setAnnotationen(std::span<const AnnotationDefinition> annotations) {
+    if (!annotations.empty()) {
+        setWert(keys::datenart::annotation, leseAnnotationen(annotations));
+    }
+}
+
+boost::any MetaEntity::getAnnotation(const std::vector<boost::any>& params) const {
+    const std::string& annotationKey = annotationKeyOf(params);
+    if (const AnnotationMap* annotations = findValue(*this, keys::datenart::annotation)) {
+        if (const auto annotation = annotations->find(annotationKey); annotation != annotations->end()) {
+            return annotation->second;
+        }
+    }
+    return {};
+}
+
+KeySet makeKeySet(std::initializer_list<std::string_view> keys) {
+    return {keys.begin(), keys.end()};
+}
+
+AnnotationMap leseAnnotationen(std::span<const AnnotationDefinition> annotations) {
+    AnnotationMap texts;
+    for (const auto& [key, value] : annotations) {
+        texts[std::string(key)] = value;
+    }
+    return texts;
+}
+
+const std::string& annotationKeyOf(const std::vector<boost::any>& params) {
+    if (params.size() != 1) {
+        throw std::runtime_error("Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 1 sein");
+    }
+    const auto* key = boost::any_cast<std::string>(&params.front());
+    if (key == nullptr) {
+        throw std::runtime_error("Falscher Datentyp fuer Parameter (erwartet: std::string als Annotation key).");
+    }
+    return *key;
+}
+
+}  // namespace varnekrules_54_0
