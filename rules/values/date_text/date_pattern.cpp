@@ -59,8 +59,8 @@ std::optional<std::string_view> textAt(std::string_view letters, std::string_vie
     return text.substr(position, letters.size());
 }
 
-bool isAbsentOrDigits(std::optional<std::string_view> part) {
-    return !part || std::ranges::all_of(*part, isDigit);
+bool isAbsentOrNumber(std::optional<std::string_view> part) {
+    return !part || tryParseInt(*part).has_value();
 }
 
 }  // namespace
@@ -139,7 +139,7 @@ bool isValidDateText(std::string_view text, std::string_view pattern) {
     const auto day = textAt("dd", text, pattern);
     const auto month = textAt("MM", text, pattern);
     const auto year = textAt(contains(pattern, "yyyy") ? "yyyy" : "yy", text, pattern);
-    if (!isAbsentOrDigits(day) || !isAbsentOrDigits(month) || !isAbsentOrDigits(year)) {
+    if (!isAbsentOrNumber(day) || !isAbsentOrNumber(month) || !isAbsentOrNumber(year)) {
         return false;
     }
     if (!month) {

@@ -1,7 +1,6 @@
 #include "rules/values/errors/fehler_katalog.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -77,11 +76,7 @@ void addFormalText(FehlerIdZuFehlertextMap& texts, int id, std::string text) {
 
 /// Not the tree's own conversion, which follows the process's locale.
 std::optional<int> readId(const ptree& entry, const char* member) {
-    const auto text = entry.get<std::string>(member, "");
-    const char* end = text.data() + text.size();
-    int id = 0;
-    const std::from_chars_result read = std::from_chars(text.data(), end, id);
-    return read.ec == std::errc() && read.ptr == end ? std::optional(id) : std::nullopt;
+    return tryParseInt(entry.get<std::string>(member, ""));
 }
 
 void addEntry(FehlerKatalog& katalog, const ptree& entry) {
