@@ -1,8 +1,17 @@
 #include "rules/base/identifiers/iteration_state.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace varnekrules_54_0 {
+
+int stateIndexAt(std::span<const int> stateIndices, std::size_t position) {
+    if (position >= stateIndices.size()) {
+        throw std::invalid_argument(
+            "given iteration state is insufficient to resolve all iterations in given layer spec");
+    }
+    return stateIndices[position];
+}
 
 RtInternalIdentifier makeInternalIdentifier(std::string name, const IterationState& state, std::string suffix,
                                             SemanticIndexSpec semanticIndexSpec) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <utility>
 
@@ -32,6 +33,9 @@ private:
     std::string key_;
     const IterationState* enclosing_ = nullptr;
 };
+
+/// An element of a state's indices. Throws `std::invalid_argument` when they are too few.
+int stateIndexAt(std::span<const int> stateIndices, std::size_t position);
 
 /// The instance of a field at the position of `state`. Without a semantic index of its own it takes the key of the
 /// state's key level, if there is one. Throws `std::invalid_argument` for a state without indices.

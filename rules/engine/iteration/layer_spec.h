@@ -27,8 +27,6 @@ using LayerSpecs = boost::container::small_vector<LayerSpec, 8>;
 LayerSpecs startEndIndicesToLayerSpecs(std::span<const int> starts, std::span<const int> ends);
 std::pair<IndexVector, IndexVector> layerSpecsToStartEndIndices(std::span<const LayerSpec> layers);
 
-/// The element of a state's indices that belongs to a layer. Throws `std::invalid_argument` when they are too few.
-int stateIndexAt(std::span<const int> stateIndices, std::size_t layer);
 /// The layers with the state's values in place of `enclosingIndex`. Throws as `stateIndexAt` does.
 LayerSpecs resolveLayerSpecs(std::span<const LayerSpec> layers, std::span<const int> stateIndices);
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "rules/base/data/daten.h"
 #include "rules/base/logging/logger.h"

@@ -48,6 +48,7 @@ private:
 
     void registerKey(const FeldInfo& indexField, const IndexVector& indices, std::string_view internalText);
     void registerGroupInstances(const ContainerInfo* innermost, const IndexVector& indices);
+    bool hasDefaultValue(std::string_view uniqueName) const { return !defaultValueTextOf(uniqueName).empty(); }
     /// The unique name of the group's index field; empty when it has none or several.
     std::string_view singleIndexFieldOf(std::string_view groupPath) const;
 

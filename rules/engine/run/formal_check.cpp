@@ -1,0 +1,257 @@
+#include "rules/engine/run/formal_check.h"
+
+#include <algorithm>
+
+#include "rules/base/text/field_path.h"
+#include "rules/base/text/strings.h"
+#include "rules/base/text/utf8.h"
+#include "rules/engine/run/feld_werte_iterator_wrapper.h"
+#include "rules/meta/formats/format_fehler.h"
+#include "rules/values/errors/error_keys.h"
+
+namespace varnekrules_54_0 {
+namespace {
+
+using Error = RuntimeFormalErrorEnum;
+using Texts = FeldWerteSpeicher::Texts;
+
+/// In code points.
+constexpr std::size_t maxValueLength = 99'999;
+
+bool isTooLong(std::string_view value) {
+    return value.size() > maxValueLength && utf8Length(value) > maxValueLength;
+}
+
+Texts placeholderTexts() {
+    return {std::string(FeldWerteSpeicher::placeholderValue), std::string(FeldWerteSpeicher::placeholderValue)};
+}
+
+Platzhalter groupName(const IIdentifier& input, std::size_t position) {
+    return {"<groupName>", std::string(pathPrefix(input.getName(), static_cast<int>(position)))};
+}
+
+Platzhalter groupIndex(const IIdentifier& input, std::size_t position) {
+    return {"<groupIndexSpecified>", intToString(input.getIndices()[position])};
+}
+
+}  // namespace
+
+CheckCommand::FormalCheck::FormalCheck(CheckCommand& command, IErgebnis& ergebnis)
+    : command_(command), meta_(command.meta_), store_(command.store_), daten_(store_.getDaten()), ergebnis_(ergebnis) {}
+
+void CheckCommand::FormalCheck::run() {
+    FeldWerteIteratorWrapper values(&command_.logger_.getLogger(), daten_.createIterator());
+    for (; values.hasNext(); values.advance()) {
+        checkValue(values.current());
+    }
+    if (!meta_.isOhneQ47DV()) {
+        stageEnclosingGroups();
+    }
+    handOver();
+    store_.addIndexFieldDefaults();
+    store_.registerInvalidInputs();
+    reportUnknownFields();
+}
+
+void CheckCommand::FormalCheck::checkValue(const IIdentifier& input) {
+    if (const FeldInfo* feld = meta_.findFeld(input.getName())) {
+        if (indicesFit(input, feld->maxIndices) && usbFits(input, feld->maxUSB)) {
+            checkField(input, *feld);
+        }
+        return;
+    }
+    const ContainerInfo* container = meta_.findContainer(input.getName());
+    if (container != nullptr && !meta_.isOhneQ47DV()) {
+        checkContainer(input, *container);
+    } else {
+        store_.addUnknownField(input);
+    }
+}
+
+void CheckCommand::FormalCheck::checkContainer(const IIdentifier& input, const ContainerInfo& container) {
+    if (!indicesFit(input, container.maxIndices)) {
+        return;
+    }
+    if (const std::string value = daten_.getWert(input); !value.empty()) {
+        staged_.try_emplace(RtInternalIdentifier(input), Texts{value, value});
+    }
+}
+
+void CheckCommand::FormalCheck::checkField(const IIdentifier& input, const FeldInfo& feld) {
+    if (command_.logger_.isTraceEnabled()) {
+        command_.logger_.trace("Field == " + daten_.getFeldbezeichnung(input));
+    }
+    if (feld.ohneInhaltspruefung) {
+        return stage(input, feld, placeholderTexts());
+    }
+    std::string value = daten_.getWert(input);
+    const PruefErgebnis verdict = checkFieldContent(value, input, feld);
+    if (verdict == PruefErgebnis::Fehler) {
+        return store_.markInvalidInput(input);
+    }
+    if (verdict == PruefErgebnis::Hinweis) {
+        ++command_.nonBlockingFormalErrorCount_;
+    }
+    std::string internal = feld.format->konvertiere(value, command_.options_, false, command_.parameters_.defdaten);
+    stage(input, feld, {std::move(value), std::move(internal)});
+}
+
+// Indices and USB number
+
+bool CheckCommand::FormalCheck::indicesFit(const IIdentifier& input, std::span<const long> maxIndices) const {
+    return indexCountFits(input, maxIndices.size()) && indicesArePositive(input) && indicesAreWithin(input, maxIndices);
+}
+
+bool CheckCommand::FormalCheck::indexCountFits(const IIdentifier& input, std::size_t expected) const {
+    const std::size_t specified = input.getIndices().size();
+    if (specified != expected) {
+        report(
+            input, error_key::falscheAnzahlIndices,
+            formalerFehlerText(Error::FalscheAnzahlIndices, {{"<fieldPathName>", input.getName()},
+                                                             {"<numberOfIndicesSpecified>", std::to_string(specified)},
+                                                             {"<numberOfIndicesExpected>", std::to_string(expected)}}));
+    }
+    return specified == expected;
+}
+
+bool CheckCommand::FormalCheck::indicesArePositive(const IIdentifier& input) const {
+    const std::vector<int>& indices = input.getIndices();
+    const std::size_t position = std::ranges::find_if(indices, [](int index) { return index < 1; }) - indices.begin();
+    if (position == indices.size()) {
+        return true;
+    }
+    if (position == 0) {
+        reportQuietly(input, error_key::zuKleineLfdNummer, formalerFehlerText(Error::ZuKleineLfdNummer));
+    } else if (position + 1 == indices.size()) {
+        reportQuietly(input, error_key::zuKleineZeile, formalerFehlerText(Error::ZuKleineZeile));
+    } else {
+        reportQuietly(input, error_key::zuKleineKontextnummer,
+                      formalerFehlerText(Error::ZuKleineKontextnummer,
+                                         {groupName(input, position), groupIndex(input, position)}));
+    }
+    return false;
+}
+
+bool CheckCommand::FormalCheck::indicesAreWithin(const IIdentifier& input, std::span<const long> maxIndices) const {
+    const std::vector<int>& indices = input.getIndices();
+    const std::size_t position = std::ranges::mismatch(indices, maxIndices, std::less_equal<>()).in1 - indices.begin();
+    if (position == indices.size()) {
+        return true;
+    }
+    if (position == 0) {
+        report(input, error_key::zuGrosseLfdNummer, Error::ZuGrosseLfdNummer);
+    } else if (position + 1 == indices.size()) {
+        report(input, error_key::zuGrosseZeile, Error::ZuGrosseZeile);
+    } else {
+        const Platzhalter maxIndex{"<maxGroupIndex>", std::to_string(maxIndices[position])};
+        report(input, error_key::zuGrosseKontextnummer,
+               formalerFehlerText(Error::ZuGrosseKontextnummer,
+                                  {groupName(input, position), groupIndex(input, position), maxIndex}));
+    }
+    return false;
+}
+
+bool CheckCommand::FormalCheck::usbFits(const IIdentifier& input, int maxUsb) const {
+    const int usb = input.getUsbNr();
+    if (maxUsb == noUsb ? usb == noUsb : usb >= 1 && usb <= maxUsb) {
+        return true;
+    }
+    if (maxUsb == noUsb) {
+        report(input, error_key::usbAngegebenBeiMaxUsbNull, Error::UsbAngegebenBeiMaxUsbNull);
+    } else if (usb == noUsb) {
+        report(input, error_key::keinUsbAngegeben, Error::KeinUsbAngegeben);
+    } else if (usb < 1) {
+        reportQuietly(input, error_key::zuKleinerUsb, formalerFehlerText(Error::ZuKleinerUsb));
+    } else {
+        report(input, error_key::zuGrosserUsb, Error::ZuGrosserUsb);
+    }
+    return false;
+}
+
+// Content
+
+PruefErgebnis CheckCommand::FormalCheck::checkFieldContent(std::string& value, const IIdentifier& input,
+                                                           const FeldInfo& feld) const {
+    const auto refuse = [&](std::string_view errorKey, Error id) {
+        report(input, errorKey, id);
+        return PruefErgebnis::Fehler;
+    };
+    if (isTooLong(value)) {
+        return refuse(error_key::wertZuLang, Error::WertZuLang);
+    }
+    if (value.find('\r') != std::string::npos) {
+        value = replaceAll(value, "\r\n", "\n");
+    }
+    if (value.empty()) {
+        return refuse(error_key::feldLeer, Error::FeldLeer);
+    }
+    // The display text of an enumeration value is not bound to the character set.
+    const bool isDisplayText = feld.enumeration && command_.options_.isKonvertiereEnumerationen();
+    if (!isDisplayText && !command_.legalChars_.isLegal(value)) {
+        return refuse(error_key::zeichenNichtImZeichensatz, Error::ZeichenNichtImZeichensatz);
+    }
+    if (startsWithBlank(value)) {
+        return refuse(error_key::fuehrendesBlank, Error::FuehrendesBlank);
+    }
+    if (endsWithBlank(value)) {
+        return refuse(error_key::nachfolgendesBlank, Error::NachfolgendesBlank);
+    }
+    const FormatPruefKontext kontext(value, input, ergebnis_, !command_.reportFormalErrors_, command_.options_,
+                                     command_.parameters_.defdaten, command_.logger_, daten_);
+    return feld.format->pruefe(kontext, meta_);
+}
+
+// Staging
+
+void CheckCommand::FormalCheck::stage(const IIdentifier& input, const FeldInfo& feld, Texts texts) {
+    const std::vector<int>& indices = input.getIndices();
+    const auto [entry, isNew] = staged_.try_emplace(
+        {feld.uniqueName, IndexVector(indices.begin(), indices.end()), input.getUsbNr()}, std::move(texts));
+    if (isNew && feld.maxUSB != noUsb) {
+        store_.getUsbNummerierung().registerUsb(entry->first, entry->second.internal);
+    }
+}
+
+// Rules ask whether a group is present as they ask it of a field, so each group instance gets a value of its own.
+void CheckCommand::FormalCheck::stageEnclosingGroups() {
+    for (const auto& [identifier, texts] : staged_) {
+        auto group = identifier.containerIdentifier(meta_.getPfadName(identifier.getName()));
+        while (group && staged_.try_emplace(*group, placeholderTexts()).second) {
+            group = group->containerIdentifier(group->getName());
+        }
+    }
+}
+
+void CheckCommand::FormalCheck::handOver() {
+    while (!staged_.empty()) {
+        auto entry = staged_.extract(staged_.begin());
+        entry.key().setUsbNr(store_.getUsbNummerierung().toInternal(entry.key()));
+        store_.addValue(std::move(entry.key()), std::move(entry.mapped().asGiven), std::move(entry.mapped().internal));
+    }
+}
+
+// Reporting
+
+void CheckCommand::FormalCheck::reportUnknownFields() const {
+    for (const auto& [name, first] : store_.getUnknownFields()) {
+        const RtExternalIdentifier anyInstance(name, std::vector<int>(first.getIndices().size(), anyIndex),
+                                               first.getUsbNr() == noUsb ? noUsb : anyIndex);
+        report(anyInstance, error_key::feldUnbekannt, Error::FeldUnbekannt);
+    }
+}
+
+void CheckCommand::FormalCheck::report(const IIdentifier& input, std::string_view errorKey,
+                                       const std::string& text) const {
+    command_.reportFormalError(ergebnis_, input, errorKey, text);
+}
+
+void CheckCommand::FormalCheck::report(const IIdentifier& input, std::string_view errorKey, Error id) const {
+    report(input, errorKey, formalerFehlerText(id));
+}
+
+void CheckCommand::FormalCheck::reportQuietly(const IIdentifier& input, std::string_view errorKey,
+                                              const std::string& text) const {
+    command_.reportFormalErrorQuietly(ergebnis_, input, errorKey, text);
+}
+
+}  // namespace varnekrules_54_0

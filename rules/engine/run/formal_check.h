@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "rules/engine/run/check_command.h"
+#include "rules/values/errors/formale_fehler_constants.h"
+
+namespace varnekrules_54_0 {
+
+/// One pass over the values of a command's data block.
+///
+/// Sound values are staged first and stored afterwards, because the running number of a sub-area may hang on an index
+/// field that comes later in the input. A value with wrong indices or a wrong USB number names no instance, so it is
+/// only reported; one with wrong content also makes its instance invalid.
+class CheckCommand::FormalCheck {
+public:
+    FormalCheck(CheckCommand& command, IErgebnis& ergebnis);
+
+    void run();
+
+private:
+    void checkValue(const IIdentifier& input);
+    void checkContainer(const IIdentifier& input, const ContainerInfo& container);
+    void checkField(const IIdentifier& input, const FeldInfo& feld);
+
+    // Each of these reports the first fault that it finds.
+    bool indicesFit(const IIdentifier& input, std::span<const long> maxIndices) const;
+    bool indexCountFits(const IIdentifier& input, std::size_t expected) const;
+    bool indicesArePositive(const IIdentifier& input) const;
+    bool indicesAreWithin(const IIdentifier& input, std::span<const long> maxIndices) const;
+    bool usbFits(const IIdentifier& input, int maxUsb) const;
+    /// Turns the line ends of `value` into line feeds.
+    PruefErgebnis checkFieldContent(std::string& value, const IIdentifier& input, const FeldInfo& feld) const;
+
+    void stage(const IIdentifier& input, const FeldInfo& feld, FeldWerteSpeicher::Texts texts);
+    void stageEnclosingGroups();
+    void handOver();
+    void reportUnknownFields() const;
+
+    void report(const IIdentifier& input, std::string_view errorKey, const std::string& text) const;
+    void report(const IIdentifier& input, std::string_view errorKey, RuntimeFormalErrorEnum id) const;
+    void reportQuietly(const IIdentifier& input, std::string_view errorKey, const std::string& text) const;
+
+    CheckCommand& command_;
+    const IMetaDataValidierung& meta_;
+    FeldWerteSpeicher& store_;
+    const IDaten& daten_;
+    IErgebnis& ergebnis_;
+    /// With the USB numbers of the input. The first value of an instance stays.
+    std::map<RtInternalIdentifier, FeldWerteSpeicher::Texts> staged_;
+};
+
+}  // namespace varnekrules_54_0
