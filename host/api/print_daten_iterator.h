@@ -38,7 +38,7 @@ public:
     /// Valid while the block lives, however the cursor moves.
     virtual const IPrintIdentifier& getIdentifier() const = 0;
 
-    virtual const std::string& getWert() const = 0;
+    virtual std::string getWert() const = 0;
 };
 
 }  // namespace tavo::plugin2::iface

@@ -1,0 +1,45 @@
+#include "tavozeb2/adapters/zeb_logger_adapter.h"
+
+#include <string_view>
+
+#include "tavozeb2/diagnostics/log.h"
+#include "tavozeb2/host_settings.h"
+
+namespace tavo::zeb2 {
+namespace {
+
+constexpr std::string_view prefix = "ZEB  ";
+
+}  // namespace
+
+ZebLoggerAdapter::ZebLoggerAdapter(iface::PluginHost& host) : settings_(getSettings(host)) {}
+
+void ZebLoggerAdapter::debug(const std::string& text) {
+    logDebug(prefix, text);
+}
+
+void ZebLoggerAdapter::info(const std::string& text) {
+    logDebug(prefix, text);
+}
+
+void ZebLoggerAdapter::trace(const std::string& text) {
+    logTrace(prefix, text);
+}
+
+void ZebLoggerAdapter::warn(const std::string& text) {
+    logWarning(prefix, text);
+}
+
+void ZebLoggerAdapter::error(const std::string& text) {
+    logError(prefix, text);
+}
+
+void ZebLoggerAdapter::fatal(const std::string& text) {
+    logError(prefix, text);
+}
+
+bool ZebLoggerAdapter::isDebugEnabled() const {
+    return settings_ != nullptr && settings_->getBool(iface::ruleDebugKey).value_or(false);
+}
+
+}  // namespace tavo::zeb2

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "host/api/plugin_host.h"
+#include "host/api/settings.h"
+#include "rules/base/logging/logger.h"
+#include "tavozeb2/namespaces.h"
+
+namespace tavo::zeb2 {
+
+/// The rule runtime's logger, over the host's. A host setting switches the debug and trace output on.
+class ZebLoggerAdapter final : public rules::ILogger {
+public:
+    /// `host` must outlive the adapter.
+    explicit ZebLoggerAdapter(iface::PluginHost& host);
+
+    void debug(const std::string& text) override;
+    void info(const std::string& text) override;
+    void trace(const std::string& text) override;
+    void warn(const std::string& text) override;
+    void error(const std::string& text) override;
+    void fatal(const std::string& text) override;
+
+    bool isDebugEnabled() const override;
+    bool isInfoEnabled() const override { return true; }
+    bool isTraceEnabled() const override { return isDebugEnabled(); }
+    bool isWarnEnabled() const override { return true; }
+    bool isErrorEnabled() const override { return true; }
+    bool isFatalEnabled() const override { return true; }
+
+private:
+    const iface::ISettings* settings_;
+};
+
+}  // namespace tavo::zeb2

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <string_view>
+
+#include "host/api/plugin_logger.h"
+#include "tavozeb2/namespaces.h"
+
+namespace tavo::zeb2 {
+
+using iface::LogLevel;
+
+/// The host's logger, or null when the host offers none. It stays the host's.
+iface::IPluginLogger* getLogger();
+
+/// Whether a line of this level would be written.
+bool isLogEnabled(LogLevel level);
+
+namespace detail {
+
+inline void appendLogPart(std::string& line, std::string_view text) {
+    line += text;
+}
+
+inline void appendLogPart(std::string& line, char character) {
+    line += character;
+}
+
+void appendLogPart(std::string& line, std::integral auto number) {
+    line += std::to_string(number);
+}
+
+}  // namespace detail
+
+/// Joins texts, characters and integers into one line for `logger`, which may be null. A line that would not be
+/// written is not composed.
+void logTo(iface::IPluginLogger* logger, LogLevel level, const auto&... parts) {
+    if (logger != nullptr && logger->isEnabled(level)) {
+        std::string line;
+        (detail::appendLogPart(line, parts), ...);
+        logger->log(level, line);
+    }
+}
+
+void logTrace(const auto&... parts) {
+    logTo(getLogger(), LogLevel::Trace, parts...);
+}
+
+void logDebug(const auto&... parts) {
+    logTo(getLogger(), LogLevel::Debug, parts...);
+}
+
+void logInfo(const auto&... parts) {
+    logTo(getLogger(), LogLevel::Info, parts...);
+}
+
+void logWarning(const auto&... parts) {
+    logTo(getLogger(), LogLevel::Warning, parts...);
+}
+
+void logError(const auto&... parts) {
+    logTo(getLogger(), LogLevel::Error, parts...);
+}
+
+}  // namespace tavo::zeb2

@@ -1,0 +1,168 @@
+#include "tavozeb2/reading/read_nutzdaten.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tavozeb2/data/zeb_erkl_daten.h"
+#include "tavozeb2/data/zeb_nutzdaten_liste.h"
+#include "tavozeb2/diagnostics/progress.h"
+#include "tavozeb2/diagnostics/trace_scope.h"
+#include "util/xml/xml_reader.h"
+
+namespace tavo::zeb2 {
+namespace {
+
+using util::xml::XmlQuery;
+using util::xml::XmlResultSet;
+
+constexpr std::string_view datenTeilPath = "/Varnek[1]/DatenTeil[1]";
+constexpr std::string_view blockPath = "/Varnek[1]/DatenTeil[1]/Nutzdatenblock";
+constexpr std::string_view headerPath = "NutzdatenHeader";
+constexpr std::string_view payloadPath = "Nutzdaten";
+constexpr std::string_view zusatzInfoPath = "Zusatz/Info";
+
+/// A text of the NutzdatenHeader, and where the block keeps it.
+struct HeaderText {
+    std::string_view path;
+    void (ZEBDaten::*set)(std::string);
+};
+
+constexpr HeaderText headerTexts[] = {
+    {"NutzdatenTicket[1]", &ZEBDaten::setNutzdatenTicket},
+    {"@version", &ZEBDaten::setHeaderVersion},
+    {"Empfaenger[1]", &ZEBDaten::setEmpfaenger},
+    {"Empfaenger[1]/@id", &ZEBDaten::setEmpfaengerId},
+    {"Hersteller[1]/ProduktName[1]", &ZEBDaten::setProduktName},
+    {"Hersteller[1]/ProduktVersion[1]", &ZEBDaten::setProduktVersion},
+    {"DatenLieferant[1]", &ZEBDaten::setDatenLieferant},
+};
+
+XmlQuery envelopeQuery() {
+    XmlQuery header(headerPath);
+    for (const HeaderText& text : headerTexts) {
+        header.addChild(XmlQuery(text.path));
+    }
+    header.addChild(XmlQuery(zusatzInfoPath));
+
+    XmlQuery block(blockPath);
+    block.addChild(std::move(header));
+    block.addChild(XmlQuery(payloadPath));
+
+    XmlQuery root = XmlQuery::rootOf(std::move(block));
+    root.addChild(XmlQuery(datenTeilPath));
+    return root;
+}
+
+std::unique_ptr<ZEBDaten> createBlock(std::size_t number, ReadMode mode) {
+    if (mode == ReadMode::Erklaerung) {
+        return std::make_unique<ZEBEErklDaten>();
+    }
+    return std::make_unique<ZEBDaten>(std::string(blockPath) + '[' + std::to_string(number) + "]/Nutzdaten[1]");
+}
+
+/// False, with an error in the log, when a text cannot be decoded.
+bool readHeader(const XmlResultSet& header, ZEBDaten& block) {
+    try {
+        for (const HeaderText& text : headerTexts) {
+            (block.*text.set)(header.getString(text.path));
+        }
+        for (std::string& info : header.getStrings(zusatzInfoPath)) {
+            block.addZusatzInfo(std::move(info));
+        }
+        return true;
+    } catch (const XmlResultSet::ParseException& error) {
+        logError("Fehler beim Einlesen des XML-Daten: ", error.what(), error.getPath());
+        return false;
+    }
+}
+
+/// Turns what the envelope's pass found of each "Nutzdatenblock" into a block.
+class BlockReader {
+public:
+    BlockReader(iface::PluginHost& host, const rules::IXMLReader* reader, ReadMode mode, std::size_t blockCount)
+        : host_(host), reader_(reader), mode_(mode), progress_(host, iface::ProgressPhase::Reading, blockCount) {}
+
+    ResultCode readNext(const XmlResultSet& element) {
+        const std::size_t number = blocks_->size() + 1;
+        if (element.getValueCount(payloadPath) > 1) {
+            logError("Mehrere Nutzdaten-Elemente innerhalb des ", number, ". Nutzdatenblocks gefunden");
+            return TAVO_IO_READER_MEHRFACHE_NUTZDATEN_ELEMENTE;
+        }
+        std::unique_ptr<ZEBDaten> block = createBlock(number, mode_);
+        if (!readHeader(element.getChildResult(headerPath), *block)) {
+            return TAVO_IO_PARSE_FEHLER;
+        }
+        const ResultCode code = readPayload(element, number, *block);
+        if (code == TAVO_OK) {
+            blocks_->add(std::move(block));
+        }
+        return code;
+    }
+
+    void deliverTo(iface::IProcessingRequest& request) {
+        request.setNutzdaten(std::move(blocks_));
+        progress_.finish();
+    }
+
+private:
+    ResultCode readPayload(const XmlResultSet& element, std::size_t number, ZEBDaten& block) {
+        const std::optional<std::string_view> payload = element.getRawValue(payloadPath);
+        if (!payload) {
+            logError("Kein Nutzdaten-Element innerhalb des ", number, ". Nutzdatenblock gefunden");
+            return TAVO_IO_PARSE_FEHLER;
+        }
+        progress_.report(number - 1);
+        if (reader_ == nullptr) {
+            logError("Kein ZEB-Reader vorhanden");
+            return TAVO_IO_FEHLER;
+        }
+        logInfo("Lese mit ZEB-XML Reader");
+        return readXml(host_, *payload, number, *reader_, block, mode_);
+    }
+
+    iface::PluginHost& host_;
+    const rules::IXMLReader* reader_;
+    ReadMode mode_;
+    Progress progress_;
+    std::unique_ptr<ZEBNutzdatenListe> blocks_ = std::make_unique<ZEBNutzdatenListe>();
+};
+
+}  // namespace
+
+ResultCode readNutzdaten(iface::PluginHost& host, iface::IProcessingRequest& request, const rules::IXMLReader* reader,
+                         ReadMode mode) {
+    const TraceScope trace(LogLevel::Info, "tavo::zeb2::readNutzdaten");
+    logInfo("Lese DatenTeil...");
+    const XmlResultSet envelope =
+        util::xml::readXmlResultSet(request.getXml(), envelopeQuery(), {.expectedEncoding = "UTF-8"});
+    if (envelope.hasError()) {
+        logError("Fehler beim Lesen der XML-Daten: ", envelope.getErrorMessage());
+        return TAVO_IO_PARSE_FEHLER;
+    }
+
+    const std::optional<std::string_view> datenTeil = envelope.getRawValue(datenTeilPath);
+    if (!datenTeil) {
+        logError("Keinen DatenTeil in den XML-Daten gefunden");
+        return TAVO_IO_DATENTEILNOTFOUND;
+    }
+    request.setDatenTeilPosition(*datenTeil);
+
+    const std::vector<XmlResultSet> elements = envelope.getChildResults(blockPath);
+    if (elements.empty()) {
+        logError("Kein Nutzdatenblock in den XML-Daten gefunden");
+        return TAVO_IO_PARSE_FEHLER;
+    }
+
+    BlockReader blocks(host, reader, mode, elements.size());
+    for (const XmlResultSet& element : elements) {
+        if (const ResultCode code = blocks.readNext(element); code != TAVO_OK) {
+            return code;
+        }
+    }
+    blocks.deliverTo(request);
+    return TAVO_OK;
+}
+
+}  // namespace tavo::zeb2

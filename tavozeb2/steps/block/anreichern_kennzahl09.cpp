@@ -1,0 +1,77 @@
+#include "tavozeb2/steps/block/anreichern_kennzahl09.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tavozeb2/diagnostics/log.h"
+#include "util/text/utf8_strings.h"
+
+namespace tavo::zeb2 {
+namespace {
+
+constexpr int otherManufacturerMessage = 89;
+constexpr std::size_t herstellerIdLength = 5;
+
+/// The parts of the long form.
+enum Part { HerstellerId, BeraterName, BeraterBezeichnung, Vorwahl, Rufnummer, MandantName, PartCount };
+
+ZEBIdentifier steuerfallFeld(std::string_view path) {
+    return {std::string("/Anmeldungssteuern/Steuerfall/").append(path), ZEBIdentifier::Levels::OnePerStep};
+}
+
+void fillIfAbsent(ZEBDaten& block, std::string_view path, std::string wert) {
+    if (!wert.empty()) {
+        block.insertWert(steuerfallFeld(path), std::move(wert));
+    }
+}
+
+void fillIfAbsentOrEmpty(ZEBDaten& block, std::string_view path, std::string wert) {
+    const ZEBIdentifier feld = steuerfallFeld(path);
+    if (!wert.empty() && block.getWert(feld).empty()) {
+        block.addWert(feld, std::move(wert));
+    }
+}
+
+void fillFields(ZEBDaten& block, const std::vector<std::string>& parts) {
+    fillIfAbsent(block, "Berater/Name", parts[BeraterName]);
+    fillIfAbsent(block, "Berater/Bezeichnung", parts[BeraterBezeichnung]);
+    fillIfAbsent(block, "Berater/Telefon", parts[Vorwahl] + parts[Rufnummer]);
+    fillIfAbsentOrEmpty(block, "Mandant/Name", parts[MandantName]);
+}
+
+ResultCode compareHerstellerId(std::string_view id, const iface::ITransferHeader& header, const ZEBDaten& block,
+                               iface::IResultCollection& results) {
+    if (id == header.getControlInfo().getHerstellerId()) {
+        return TAVO_OK;
+    }
+    results.addMeldung(block.getNutzdatenTicket(), otherManufacturerMessage,
+                       "Die angegebenen Identifikationsnummern des Softwareherstellers in Vorsatz und Kz 09 (Satz2) "
+                       "unterscheiden sich.");
+    return TAVO_GLOBAL_PRUEF_FEHLER;
+}
+
+}  // namespace
+
+ResultCode AnreichernKennzahl09::process(const iface::ITransferHeader& header, ZEBDaten& block,
+                                         const ProcessingContext& /*context*/, iface::IResultCollection& results) {
+    if (!block.hasWert(kz09_)) {
+        logDebug(
+            "Feld fuer Kennzahl 09 existiert nicht, es wird davon ausgegangen, dass dies bereits in VarnekRules "
+            "geprueft worden ist");
+        return TAVO_OK;
+    }
+    const std::string wert = block.getWert(kz09_);
+    if (wert.size() == herstellerIdLength) {
+        return compareHerstellerId(wert, header, block, results);
+    }
+    const std::vector<std::string> parts = util::utf8str::split(wert, "*");
+    if (parts.size() != PartCount) {
+        logError("Feld fuer Kennzahl 09 ist nicht korrekt formatiert");
+        return TAVO_OK;
+    }
+    fillFields(block, parts);
+    return compareHerstellerId(parts[HerstellerId], header, block, results);
+}
+
+}  // namespace tavo::zeb2

@@ -1,0 +1,52 @@
+#include "tavozeb2/validation/empty_contexts.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "rules/meta/getters.h"
+#include "tavozeb2/diagnostics/log.h"
+#include "tavozeb2/steps/block/metadata_failure.h"
+
+namespace tavo::zeb2 {
+namespace {
+
+void reportEmptyContext(const ZEBDaten& block, const ZEBIdentifier& context, iface::IResultCollection& results) {
+    const std::string feldbezeichnung = block.getFeldbezeichnung(context);
+    const std::string message = "Der Kontext '" + feldbezeichnung + "' ist leer.";
+    results.addFehlerDirekt(block.getNutzdatenTicket(), feldbezeichnung, /*zeile=*/{},
+                            std::to_string(context.getIndices().front()), /*vordruckZeilennummer=*/{}, /*kontexte=*/{},
+                            /*usbNummer=*/{}, /*privateKennnummer=*/{}, "formalePruefung", "kontextLeer", message);
+    logInfo(message);
+}
+
+}  // namespace
+
+bool emptyContextCheckFromSchemaVersion(const rules::IMetaDatenartVZApp& meta) {
+    const std::string* version = rules::findValue(meta, rules::keys::datenart::qXMLSchemaSpecificationVersion);
+    if (version == nullptr) {
+        logDebug("Keine Q-XML Schemaversion angegeben, Pruefung auf leere Kontexte inaktiv");
+        return false;
+    }
+    const bool active = !version->starts_with("1.");
+    logDebug("Q-XML Schemaversion ", *version, ", Pruefung auf leere Kontexte ", active ? "aktiv" : "inaktiv");
+    return active;
+}
+
+std::optional<int> reportEmptyContexts(const ZEBDaten& block, const rules::IMetaDatenartVZApp& meta,
+                                       iface::IResultCollection& results) {
+    int count = 0;
+    for (const auto& [identifier, wert] : block.getWerte()) {
+        try {
+            if (rules::findContainer(meta, identifier.getName()) != nullptr) {
+                reportEmptyContext(block, identifier, results);
+                ++count;
+            }
+        } catch (const std::runtime_error& error) {
+            logMetadataFailure(identifier.getName(), error);
+            return std::nullopt;
+        }
+    }
+    return count;
+}
+
+}  // namespace tavo::zeb2
