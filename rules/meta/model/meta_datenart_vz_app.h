@@ -19,7 +19,7 @@ class ITableCache;
 
 /// The metadata of one data type, built from its tables. It owns its containers, fields, validation view, XML reader
 /// and XML writer. Once the last two and the view's character set are given, it is only read.
-class MetaDatenartVZApp final : public IMetaDatenartVZApp {
+class MetaDatenartVZApp : public IMetaDatenartVZApp {
 public:
     /// The records' texts and the table cache, which only table enumerations need, must outlive the root.
     /// Throws std::invalid_argument for a field or container whose parent is not in the container table.

@@ -10,7 +10,7 @@ class IMetaDatenartVZApp;
 /// Reads standard schema XML, whose elements and attributes an element table maps to fields.
 ///
 /// It keeps nothing of a read and no Xerces object, so it may serve several threads at once and outlive Xerces.
-class SXMLReader final : public IXMLReader {
+class SXMLReader : public IXMLReader {
 public:
     /// Both must outlive the reader; neither is looked at before a read.
     SXMLReader(const IMetaDatenartVZApp& metadaten, SchemaAbbildung abbildung)

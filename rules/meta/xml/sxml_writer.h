@@ -10,7 +10,7 @@ class IMetaDatenartVZApp;
 /// Writes standard schema XML in the order of an element table: pretty-printed, without an XML declaration.
 ///
 /// It keeps nothing of a write and no Xerces object, so it may serve several threads at once and outlive Xerces.
-class SXMLWriter final : public IXMLWriter {
+class SXMLWriter : public IXMLWriter {
 public:
     /// Both must outlive the writer; neither is looked at before a write.
     SXMLWriter(const IMetaDatenartVZApp& metadaten, SchemaAbbildung abbildung)

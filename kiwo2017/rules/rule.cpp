@@ -1,0 +1,82 @@
+#include "kiwo2017/rules/rule.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "kiwo2017/metadata/tables.h"
+#include "rules/base/text/field_path.h"
+#include "rules/engine/templates/identifier_template_builder.h"
+
+namespace tavo_kiwo_2017 {
+namespace {
+
+using varnekrules_54_0::countSlashes;
+using varnekrules_54_0::MetaFeldDefinition;
+using varnekrules_54_0::NameKind;
+using varnekrules_54_0::noUsb;
+
+int levelsOfField(std::string_view uniqueName) {
+    const auto definition = std::ranges::find(feldDefinitionen, uniqueName, &MetaFeldDefinition::uniqueName);
+    if (definition == feldDefinitionen.end()) {
+        throw std::invalid_argument("Fehlerhafte Codeerzeugung: unbekanntes Feld " + std::string(uniqueName));
+    }
+    return countSlashes(definition->pfadName);
+}
+
+IdentifierTemplate firstInstance(std::string_view name, NameKind kind, int levels) {
+    varnekrules_54_0::IdentifierTemplateBuilder builder;
+    builder.setName(name).setNameKind(kind).setUsb(noUsb);
+    for (int level = 0; level < levels; ++level) {
+        builder.addIndex(1);
+    }
+    return builder.build();
+}
+
+varnekrules_54_0::IterationSpec firstInstanceOnly(int levels) {
+    varnekrules_54_0::IndexVector position(1 + levels, 1);
+    position.front() = noUsb;
+    return {position, position};
+}
+
+}  // namespace
+
+Rule::Rule(const RuleDefinition& definition, Condition condition)
+    : path_(std::string(definition.container).append("/").append(definition.name)),
+      label_(std::string("mvk_").append(definition.name)),
+      number_(definition.number),
+      reportedField_(definition.reportedField),
+      message_(definition.message),
+      kind_(definition.kind),
+      iteration_(firstInstanceOnly(levelsOfField(definition.reportedField))),
+      condition_(std::move(condition)) {}
+
+void Rule::evaluate(varnekrules_54_0::MainValidatorController& controller) const {
+    controller.beginRule(path_, kind_, /*keepUsb=*/false);
+    auto states = iteration_.iterator();
+    try {
+        while (states.hasNext()) {
+            const varnekrules_54_0::IterationState state = states.next();
+            if (condition_(controller, state)) {
+                controller.insertRuleResult(reportedField_, state, number_, message_);
+            }
+        }
+    } catch (const std::runtime_error& error) {
+        controller.insertEvaluationError(reportedField_, iteration_.firstState(), number_, error);
+    }
+}
+
+IdentifierTemplate field(std::string_view uniqueName) {
+    return firstInstance(uniqueName, NameKind::UniqueName, levelsOfField(uniqueName));
+}
+
+std::vector<IdentifierTemplate> fields(std::initializer_list<std::string_view> uniqueNames) {
+    std::vector<IdentifierTemplate> templates(uniqueNames.size());
+    std::ranges::transform(uniqueNames, templates.begin(), field);
+    return templates;
+}
+
+IdentifierTemplate container(std::string_view path) {
+    return firstInstance(path, NameKind::Path, countSlashes(path));
+}
+
+}  // namespace tavo_kiwo_2017
