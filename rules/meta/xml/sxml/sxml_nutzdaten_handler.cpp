@@ -71,7 +71,7 @@ void SXMLNutzdatenHandler::readAttribute(const std::string& name, std::string va
     } else if (row->abbildungsArt == AbbildungsArt::Feld) {
         storeValue(std::move(value));
     } else if (row->abbildungsArt == AbbildungsArt::Zusatzdaten) {
-        storeExtraData(std::move(value));
+        storeExtraData(value);
     }
 }
 
@@ -82,7 +82,7 @@ void SXMLNutzdatenHandler::readLeaf(const XMLCh* localName, std::string text) {
     } else if (row->isFeld()) {
         storeValue(std::move(text));
     } else if (row->abbildungsArt == AbbildungsArt::Zusatzdaten) {
-        storeExtraData(std::move(text));
+        storeExtraData(text);
     }
 }
 
@@ -95,9 +95,9 @@ void SXMLNutzdatenHandler::storeValue(std::string value) {
     ergebnis_.Daten->addWert(identifier, std::move(value));
 }
 
-void SXMLNutzdatenHandler::storeExtraData(std::string text) {
+void SXMLNutzdatenHandler::storeExtraData(const std::string& text) {
     if (ergebnis_.Textwerte != nullptr) {
-        ergebnis_.Textwerte->try_emplace(stack_.path(), std::move(text));
+        ergebnis_.Textwerte->try_emplace(stack_.path(), text);
     }
 }
 

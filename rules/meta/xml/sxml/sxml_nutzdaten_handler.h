@@ -30,7 +30,7 @@ private:
     void readAttribute(const std::string& name, std::string value);
     void readLeaf(const XMLCh* localName, std::string text);
     void storeValue(std::string value);
-    void storeExtraData(std::string text);
+    void storeExtraData(const std::string& text);
     void reportUndefined(const SXMLFehlerInformation& kind, const std::string& subject);
     std::vector<int> computeIndices(const std::string& feldPfad);
 
