@@ -70,10 +70,10 @@ Date endOfMonth(Date date) {
 }
 
 bool isCalendarDate(int day, int month, int year) {
-    return year >= minYear && year <= maxYear && isDayOfYear(day, month, isLeapYear(year));
+    return year >= minYear && year <= maxYear && isDayOfMonth(day, month, isLeapYear(year));
 }
 
-bool isDayOfYear(int day, int month, bool leapYear) {
+bool isDayOfMonth(int day, int month, bool leapYear) {
     return month >= 1 && month <= monthsPerYear && day >= 1 && day <= daysInMonth(month, leapYear);
 }
 

@@ -17,8 +17,9 @@ constexpr bool isLeapYear(int year) {
 int daysInMonth(int month, bool leapYear);
 Date endOfMonth(Date date);
 
+/// Whether the numbers, which may be any, name a real day or time.
 bool isCalendarDate(int day, int month, int year);
-bool isDayOfYear(int day, int month, bool leapYear);
+bool isDayOfMonth(int day, int month, bool leapYear);
 bool isTimeOfDay(int hour, int minute, int second);
 
 /// Midnight of that day, or not-a-date-time when the calendar has no such day.

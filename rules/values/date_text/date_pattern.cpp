@@ -146,7 +146,7 @@ bool isValidDateText(std::string_view text, std::string_view pattern) {
         return year && !day;
     }
     const bool leapYear = year && isLeapYear(year->size() == 2 ? expandTwoDigitYear(toInt(*year)) : toInt(*year));
-    return isDayOfYear(day ? toInt(*day) : 1, toInt(*month), leapYear);
+    return isDayOfMonth(day ? toInt(*day) : 1, toInt(*month), leapYear);
 }
 
 }  // namespace varnekrules_54_0

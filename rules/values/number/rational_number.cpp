@@ -74,7 +74,7 @@ unsigned placesOrNone(int places) {
 
 /// What is added to the magnitude of a numerator so that cutting the quotient rounds it.
 cpp_int roundingBias(const cpp_int& denominator, bool negative, RoundingMode mode) {
-    const cpp_int awayFromZero = denominator - 1;
+    cpp_int awayFromZero = denominator - 1;
     switch (mode) {
         case RoundingMode::HalfAwayFromZero: return denominator / 2;
         case RoundingMode::AwayFromZero: return awayFromZero;
