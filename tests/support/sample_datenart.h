@@ -79,7 +79,7 @@ inline constexpr std::string_view staatenCsv =
 inline constexpr std::string_view staatCategories[] = {"Erdteil", "EU"};
 
 inline constexpr SbKzDefinition lohnRows[] = {{"47", "110", {1}}, {"48", "110", {2}}};
-inline constexpr SbKzDefinition kindergeldRows[] = {{"36", "15", {1}}, {"37", "15", {2}}};
+inline constexpr SbKzDefinition kindergeldRows[] = {{"36", "15", {1, 1}}, {"37", "15", {2, 1}}};
 inline constexpr int kindergeldRepetition[] = {1};
 
 // clang-format off
