@@ -49,7 +49,7 @@ QXMLIdentifierImpl withSecondAnhaengeStep(const IIdentifier& identifier) {
 std::string commaSeparated(const std::vector<int>& indices) {
     std::string text;
     for (const int index : indices) {
-        text += (text.empty() ? "" : ",") + std::to_string(index);
+        text.append(text.empty() ? "" : ",").append(std::to_string(index));
     }
     return text;
 }

@@ -18,7 +18,7 @@ using Lines = std::vector<std::string>;
 inline std::string describe(const IIdentifier& identifier, const std::string& text) {
     std::string indices;
     for (const int index : identifier.getIndices()) {
-        indices += (indices.empty() ? "" : ",") + std::to_string(index);
+        indices.append(indices.empty() ? "" : ",").append(std::to_string(index));
     }
     return identifier.getName() + "[" + indices + "]=" + text;
 }
