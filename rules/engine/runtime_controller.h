@@ -13,6 +13,7 @@
 #include "rules/engine/builtins/field_state.h"
 #include "rules/engine/builtins/row.h"
 #include "rules/engine/builtins/value_set.h"
+#include "rules/engine/combiners/combiner.h"
 #include "rules/engine/iteration/field_instance_iterator.h"
 #include "rules/engine/iteration/group_instance_iterator.h"
 #include "rules/engine/store/feld_werte_speicher.h"
@@ -429,6 +430,13 @@ protected:
     const ValidationParameters& parameters_;
     FeldWerteSpeicher& store_;
     TimePoint referenzZeit_;
+
+private:
+    /// Feeds the values of all instances to the combiner. With `restrictToExisting` a large iteration skips the rows
+    /// and groups without data, and they count as missing.
+    template <typename In, typename Out>
+    Out combine(const IterationState& state, TemplateList fields, Combiner<In, Out>&& combiner,
+                bool restrictToExisting) const;
 };
 
 }  // namespace varnekrules_54_0

@@ -1,0 +1,114 @@
+#include <algorithm>
+#include <utility>
+
+#include "rules/base/text/strings.h"
+#include "rules/base/text/utf8.h"
+#include "rules/engine/runtime_controller.h"
+#include "rules/engine/store/instance_validity.h"
+
+namespace varnekrules_54_0 {
+
+namespace {
+
+ZEBString stringOfStoredText(const std::string& text) {
+    return text.empty() ? ZEBString::EMPTY : ZEBString(text);
+}
+
+/// The marks of a number that is read off a text, and so can only grow when the text turns up.
+NumberMarks marksOf(const ZEBString& text) {
+    return {.invalid = text.isInvalid(), .mayBeLarger = text.isUncertain()};
+}
+
+}  // namespace
+
+bool RuntimeController::isApplicable(const RtInternalIdentifier& instance, bool strict) const {
+    return isValidInstance(instance, store_, strict && !meta_.isOhneQ47DV());
+}
+
+FieldState RuntimeController::fieldState(const RtInternalIdentifier& instance, bool strict) const {
+    if (!isApplicable(instance, strict)) {
+        return FieldState::NotApplicable;
+    }
+    return store_.hasValue(instance) ? FieldState::Present : FieldState::Absent;
+}
+
+bool RuntimeController::isNumberField(std::string_view uniqueName) const {
+    return isZahlFeld(uniqueName, meta_);
+}
+
+const std::string& RuntimeController::textOf(const RtInternalIdentifier& instance) const {
+    return isApplicable(instance) ? store_.getValue(instance) : ZEBString::INVALID.getText();
+}
+
+ZEBString RuntimeController::makeString(std::string text) {
+    return ZEBString(std::move(text));
+}
+
+ZEBString RuntimeController::stringOf(const RtInternalIdentifier& instance) const {
+    return isApplicable(instance) ? stringOfStoredText(store_.getValue(instance)) : ZEBString::INVALID;
+}
+
+ZEBString RuntimeController::stringValue(const IterationState& state, const IdentifierTemplate& field) const {
+    return stringOf(resolveIdentifier(state, field));
+}
+
+ZEBString RuntimeController::stringValue(const IdentifierTemplate& field, const IterationState& state) const {
+    return stringValue(state, field);
+}
+
+ZEBRationalNumber RuntimeController::numberOf(const RtInternalIdentifier& instance) const {
+    return {stringOf(instance), meta_.getFormatDefinition(instance.getName())};
+}
+
+ZEBRationalNumber RuntimeController::numberValue(const IterationState& state, const IdentifierTemplate& field) const {
+    return numberOf(resolveIdentifier(state, field));
+}
+
+ZEBRationalNumber RuntimeController::numberOfStoredText(const RtInternalIdentifier& instance) const {
+    return {stringOfStoredText(store_.getValue(instance)), meta_.getFormatDefinition(instance.getName())};
+}
+
+ZEBRationalNumber RuntimeController::lengthOf(const RtInternalIdentifier& instance) const {
+    const ZEBString text = stringOf(instance);
+    return ZEBRationalNumber(static_cast<int>(utf8Length(text.getText())), marksOf(text));
+}
+
+ZEBRationalNumber RuntimeController::lengthValue(const IterationState& state, const IdentifierTemplate& field) const {
+    return lengthOf(resolveIdentifier(state, field));
+}
+
+ZEBString RuntimeController::substringOf(const RtInternalIdentifier& instance, int from, int to) const {
+    const ZEBString whole = stringOf(instance);
+    const bool fits = 0 <= from && from < to && std::cmp_less_equal(to, utf8Length(whole.getText()));
+    return ZEBString(fits ? utf8Substring(whole.getText(), from, to - from) : std::string(), whole.isUncertain(),
+                     whole.isInvalid());
+}
+
+ZEBRationalNumber RuntimeController::substringAsNumber(const RtInternalIdentifier& instance, int from, int to) const {
+    const ZEBString part = substringOf(instance, from, to);
+    const bool isNumber = std::ranges::all_of(part.getText(), isDigit);
+    return ZEBRationalNumber(isNumber ? RationalNumber(part.getText()) : RationalNumber::ZERO, marksOf(part));
+}
+
+ZEBRationalNumber RuntimeController::runningNumberOf(const RtInternalIdentifier& instance) const {
+    if (fieldState(instance) != FieldState::Present) {
+        return ZEBRationalNumber::INVALID;
+    }
+    return ZEBRationalNumber(instance.getIndices().front());
+}
+
+ZEBRationalNumber RuntimeController::runningNumberValue(const IterationState& state,
+                                                        const IdentifierTemplate& field) const {
+    return runningNumberOf(resolveIdentifier(state, field));
+}
+
+ZEBRationalNumber RuntimeController::keyIndexOf(const RtInternalIdentifier& group) const {
+    const int index = lastIndexOf(store_.resolveSemanticIndex(group));
+    return index == notAvailableIndex ? ZEBRationalNumber::INVALID : ZEBRationalNumber(index);
+}
+
+ZEBRationalNumber RuntimeController::keyIndexValue(const IterationState& state, const IdentifierTemplate& group) const {
+    return keyIndexOf(resolveIdentifier(state, group));
+}
+
+}  // namespace varnekrules_54_0

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+
+#include "rules/engine/runtime_controller.h"
+
+namespace varnekrules_54_0 {
+
+/// One pass over the instances of an iterator, for a range-based `for`.
+class InstanceWalk {
+public:
+    class Cursor {
+    public:
+        explicit Cursor(FieldInstanceRunner& runner) : runner_(runner) { ++*this; }
+
+        const RtInternalIdentifier& operator*() const { return *current_; }
+        bool operator==(std::default_sentinel_t) const { return !current_; }
+        void operator++() { current_ = runner_.hasNext() ? std::optional(runner_.next()) : std::nullopt; }
+
+    private:
+        FieldInstanceRunner& runner_;
+        std::optional<RtInternalIdentifier> current_;
+    };
+
+    explicit InstanceWalk(const FieldInstanceIterator& iterator) : runner_(iterator) {}
+
+    Cursor begin() { return Cursor(runner_); }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    FieldInstanceRunner runner_;
+};
+
+/// How many of the instances that a template names are looked at.
+enum class Reach {
+    All,       ///< Every one, however far beyond the data.
+    Stored,    ///< Those up to the highest stored indices.
+    Existing,  ///< Of those, when they are many, only the ones in rows and groups that hold data.
+};
+
+inline FieldInstanceIterator narrowed(const RuntimeController& controller, FieldInstanceIterator iterator,
+                                      Reach reach) {
+    if (reach != Reach::All) {
+        controller.boundByStoredMaxima(iterator);
+    }
+    if (reach == Reach::Existing) {
+        iterator.useFilter(controller.getFeldWerteSpeicher());
+    }
+    return iterator;
+}
+
+inline InstanceWalk instancesOf(const RuntimeController& controller, const IterationState& state,
+                                const IdentifierTemplate& field, Reach reach) {
+    return InstanceWalk(narrowed(controller, FieldInstanceIterator(field, state), reach));
+}
+
+/// Stops at the first instance that passes the test.
+template <typename Test>
+bool anyInstance(InstanceWalk instances, const Test& test) {
+    for (const RtInternalIdentifier& instance : instances) {
+        if (test(instance)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The same for a template. One that is not repeatable is resolved and not walked, so its predicate is not asked.
+template <typename Test>
+bool anyInstance(const RuntimeController& controller, const IterationState& state, const IdentifierTemplate& field,
+                 Reach reach, const Test& test) {
+    if (!field.isRepeatable()) {
+        return test(field.resolve(state));
+    }
+    return anyInstance(instancesOf(controller, state, field, reach), test);
+}
+
+inline bool hasPredicate(const IdentifierTemplate& field) {
+    return field.getPredicate() != nullptr;
+}
+
+/// Whether a predicate has a say in what `anyInstance` sees of the template.
+inline bool isPickedByPredicate(const IdentifierTemplate& field) {
+    return field.isRepeatable() && hasPredicate(field);
+}
+
+/// Throws `std::out_of_range` for an empty list.
+template <typename List>
+const auto& firstOf(const List& list) {
+    if (list.empty()) {
+        throw std::out_of_range("invalid vector subscript");
+    }
+    return list.front();
+}
+
+}  // namespace varnekrules_54_0

@@ -1,0 +1,155 @@
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "rules/engine/builtins/instance_walk.h"
+#include "rules/engine/builtins/verdict.h"
+#include "rules/engine/runtime_controller.h"
+
+namespace varnekrules_54_0 {
+
+namespace {
+
+using Instance = const RtInternalIdentifier&;
+
+auto isPresent(const RuntimeController& controller) {
+    return [&](Instance instance) { return controller.fieldState(instance) == FieldState::Present; };
+}
+
+/// A container that holds a refused value is not absent, hence the strict state.
+auto isAbsent(const RuntimeController& controller) {
+    return [&](Instance instance) { return controller.fieldState(instance, /*strict=*/true) == FieldState::Absent; };
+}
+
+/// The first template that has an instance which passes the test, if any.
+template <typename Test>
+const IdentifierTemplate* findField(const RuntimeController& controller, const IterationState& state,
+                                    TemplateList fields, Reach reach, const Test& test) {
+    for (const IdentifierTemplate& field : fields) {
+        if (anyInstance(controller, state, field, reach, test)) {
+            return &field;
+        }
+    }
+    return nullptr;
+}
+
+ValidationResult checkAllFieldsPresent(const RuntimeController& controller, const IterationState& state,
+                                       TemplateList fields) {
+    const auto* missing = findField(controller, state, fields, Reach::All, std::not_fn(isPresent(controller)));
+    return verdict(missing == nullptr, std::ranges::any_of(fields, isPickedByPredicate));
+}
+
+ValidationResult checkAnyFieldPresent(const RuntimeController& controller, const IterationState& state,
+                                      TemplateList fields) {
+    const auto* present = findField(controller, state, fields, Reach::Existing, isPresent(controller));
+    return present == nullptr ? ValidationResult::False : trueUnless(isPickedByPredicate(*present));
+}
+
+// The filter would hide the rows that hold nothing but a refused value.
+ValidationResult checkNoFieldPresent(const RuntimeController& controller, const IterationState& state,
+                                     TemplateList fields) {
+    return unknownIf(findField(controller, state, fields, Reach::Stored, std::not_fn(isAbsent(controller))) == nullptr);
+}
+
+ValidationResult checkAnyFieldAbsent(const RuntimeController& controller, const IterationState& state,
+                                     TemplateList fields) {
+    return unknownIf(findField(controller, state, fields, Reach::All, isAbsent(controller)) != nullptr);
+}
+
+ValidationResult checkFieldsPartlyPresent(const RuntimeController& controller, const IterationState& state,
+                                          TemplateList fields) {
+    return unknownIf(checkAnyFieldPresent(controller, state, fields) != ValidationResult::False &&
+                     checkAnyFieldAbsent(controller, state, fields) != ValidationResult::False);
+}
+
+}  // namespace
+
+ValidationResult RuntimeController::allFieldsPresent(const IterationState& state, TemplateList fields) const {
+    return checkAllFieldsPresent(*this, state, fields);
+}
+
+ValidationResult RuntimeController::allFieldsPresent(const IterationState& state,
+                                                     const IdentifierTemplate& field) const {
+    return checkAllFieldsPresent(*this, state, {&field, 1});
+}
+
+ValidationResult RuntimeController::anyFieldPresent(const IterationState& state, TemplateList fields) const {
+    return checkAnyFieldPresent(*this, state, fields);
+}
+
+ValidationResult RuntimeController::anyFieldPresent(const IterationState& state,
+                                                    const IdentifierTemplate& field) const {
+    return checkAnyFieldPresent(*this, state, {&field, 1});
+}
+
+ValidationResult RuntimeController::noFieldPresent(const IterationState& state, TemplateList fields) const {
+    return checkNoFieldPresent(*this, state, fields);
+}
+
+ValidationResult RuntimeController::noFieldPresent(const IterationState& state, const IdentifierTemplate& field) const {
+    return checkNoFieldPresent(*this, state, {&field, 1});
+}
+
+ValidationResult RuntimeController::anyFieldAbsent(const IterationState& state, TemplateList fields) const {
+    return checkAnyFieldAbsent(*this, state, fields);
+}
+
+ValidationResult RuntimeController::anyFieldAbsent(const IterationState& state, const IdentifierTemplate& field) const {
+    return checkAnyFieldAbsent(*this, state, {&field, 1});
+}
+
+ValidationResult RuntimeController::fieldsPartlyPresent(const IterationState& state, TemplateList fields) const {
+    return checkFieldsPartlyPresent(*this, state, fields);
+}
+
+ValidationResult RuntimeController::fieldsPartlyPresent(const IterationState& state,
+                                                        const IdentifierTemplate& field) const {
+    return checkFieldsPartlyPresent(*this, state, {&field, 1});
+}
+
+ValidationResult RuntimeController::severalFieldsPresent(const IterationState& state, TemplateList fields) const {
+    int count = 0;
+    bool uncertain = false;
+    for (const IdentifierTemplate& field : fields) {
+        const auto isSecondPresent = [&](Instance instance) {
+            if (fieldState(instance) != FieldState::Present) {
+                return false;
+            }
+            uncertain |= isPickedByPredicate(field);
+            return ++count == 2;
+        };
+        if (anyInstance(*this, state, field, Reach::Stored, isSecondPresent)) {
+            return trueUnless(uncertain);
+        }
+    }
+    return ValidationResult::False;
+}
+
+ValidationResult RuntimeController::notExactlyOneFieldPresent(const IterationState& state, TemplateList fields) const {
+    if (noFieldPresent(state, fields) != ValidationResult::False) {
+        return ValidationResult::Unknown;
+    }
+    return severalFieldsPresent(state, fields);
+}
+
+bool RuntimeController::allFieldsAbsent(const IterationState& state, TemplateList fields) const {
+    return findField(*this, state, fields, Reach::Stored, isPresent(*this)) == nullptr;
+}
+
+bool RuntimeController::anyInstancePresent(FieldInstanceIterator iterator) const {
+    return anyInstance(InstanceWalk(narrowed(*this, std::move(iterator), Reach::Existing)), isPresent(*this));
+}
+
+bool RuntimeController::anyInstanceNotAbsent(FieldInstanceIterator iterator) const {
+    return anyInstance(InstanceWalk(narrowed(*this, std::move(iterator), Reach::Stored)), std::not_fn(isAbsent(*this)));
+}
+
+ValidationResult RuntimeController::valuePresent(const ZEBValue& value) {
+    return verdict(value.hasValue() && !value.isInvalid() && !value.isUncertain());
+}
+
+ValidationResult RuntimeController::valueMissing(const ZEBValue& value) {
+    return verdict(!value.hasValue() && !value.isInvalid(), value.isUncertain());
+}
+
+}  // namespace varnekrules_54_0
