@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "kiwo2017/metadata/meta.h"
+#include "kiwo2017/metadata/schema_abbildung.h"
+#include "kiwo2017/metadata/tables.h"
+#include "rules/meta/getters.h"
+#include "rules/meta/xml/xml_reader.h"
+#include "rules/meta/xml/xml_writer.h"
+#include "tests/kiwo2017/wage_tax_return.h"
+
+namespace tavo_kiwo_2017::test {
+namespace {
+
+using namespace varnekrules_54_0;
+
+std::map<RtExternalIdentifier, std::string> contentOf(const IDaten& daten) {
+    std::map<RtExternalIdentifier, std::string> content;
+    for (const auto cursor = daten.createIterator(); cursor->hasNext(); cursor->next()) {
+        content.emplace(cursor->getIdentifier(), cursor->getWert());
+    }
+    return content;
+}
+
+TEST(ElementTable, FollowsTheOrderOfTheSchema) {
+    const SchemaAbbildung rows = schemaAbbildung();
+    ASSERT_EQ(rows.size(), 90U);
+    EXPECT_EQ(rows[0].vordruck, "Anmeldungssteuern");
+    EXPECT_EQ(rows[2].schemaPfad, "/{}:Anmeldungssteuern/{}:@version");
+    EXPECT_EQ(rows[10].feldPfad, "/Anmeldungssteuern/Erstellungsdatum");
+    EXPECT_EQ(rows[11].kontextPfad, "/Anmeldungssteuern/Steuerfall");
+    EXPECT_EQ(rows[39].schemaPfad, "/{}:Anmeldungssteuern/{}:Steuerfall/{}:Unternehmer/{}:Name");
+    EXPECT_EQ(rows[89].nummer, 89);
+}
+
+TEST(StandardXml, CarriesEveryFieldThereAndBack) {
+    Values values;
+    for (const auto& field : feldDefinitionen) {
+        values.emplace(field.uniqueName, "&lt;Wert " + std::to_string(field.nummer) + " für 5 €&gt;");
+    }
+    const DatenImpl written = readPayload(values);
+    ASSERT_EQ(contentOf(written).size(), 81U);
+
+    const auto& meta = Meta_tavo_kiwo_2017::instance();
+    const std::string xml = valueOf(meta, keys::datenart::xmlWriter)
+                                ->write(written, {{"@art", "Kiwo"}, {"@version", "201701"}}, nullptr, {}, nullptr);
+    DatenImpl read;
+    std::map<std::string, std::string> extras;
+    LoggerImpl logger;
+    XMLFehlerListe fehler;
+    valueOf(meta, keys::datenart::xmlReader)->read(xml, {.Daten = &read, .Textwerte = &extras}, logger, fehler);
+
+    EXPECT_THAT(fehler, testing::IsEmpty());
+    EXPECT_EQ(contentOf(read), contentOf(written));
+    EXPECT_EQ(extras.size(), 2U);
+}
+
+TEST(Metadata, KnowsKennzahlenAndDisplayTexts) {
+    const auto& meta = Meta_tavo_kiwo_2017::instance();
+    EXPECT_EQ(findFeld(meta, "Kz09")->getKennzahl({1, 1, 1, 1}, ""), "9");
+    EXPECT_EQ(findFeld(meta, "Kz83")->getSachbereich({1, 1, 1, 1}, ""), "11");
+    EXPECT_EQ(findFeld(meta, "Kz23_Begruendung")->getKennzahl({1, 1, 1, 1}, ""), "");
+
+    DarstellungsInformation display;
+    display.setWert("KonvertiereEnumerationen", "j");
+    EXPECT_EQ(findFeld(meta, "Zeitraum")->konvertiereWert("19", &display, true, nullptr), "Kalenderjahr");
+    EXPECT_EQ(findFeld(meta, "Zeitraum")->konvertiereWert("44", &display, true, nullptr), "IV. Kalendervierteljahr");
+}
+
+TEST(Metadata, AllowsOnlyTheLegalCharacters) {
+    EXPECT_THAT(findings(soundReturn({{"Name_0", "~¡£¥§ª¬®³µ¹»¿ÿŒœŠšŸŽž€"}})), testing::IsEmpty());
+    for (const std::string illegal : {"\t", "\u00A0", "¤", "¦", "©", "´", "¼", "Ā", "₭", "😀"}) {
+        EXPECT_THAT(findings(soundReturn({{"Name_0", "a" + illegal + "b"}})),
+                    testing::ElementsAre("ZeichenNichtImZeichensatz Name"))
+            << illegal;
+    }
+}
+
+}  // namespace
+}  // namespace tavo_kiwo_2017::test

@@ -1,0 +1,100 @@
+#include "kiwo2017/tz_validator.h"
+
+#include <gmock/gmock.h>
+
+#include "kiwo2017/metadata/meta.h"
+#include "kiwo2017/rules/groups.h"
+#include "rules/engine/run/validation_command.h"
+#include "tests/kiwo2017/wage_tax_return.h"
+#include "tests/support/recording_logger.h"
+
+namespace tavo_kiwo_2017::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+using testing::StrEq;
+using testing::ThrowsMessage;
+using varnekrules_54_0::MainValidatorController;
+using varnekrules_54_0::Regelart;
+using varnekrules_54_0::ValidationParameters;
+using varnekrules_54_0::test::RecordingLogger;
+
+TEST(Validator, RunsTheRulesOfTheRegelart) {
+    const Values faulty = soundReturn({{"Kz10", "2"}, {"Kz86", ""}, {"Kz83", "1.00"}, {"Zeitraum", "12"}});
+    const auto formal = testing::EndsWith(" Kz10");
+    EXPECT_THAT(findings(faulty, {Regelart::Plausibility}), ElementsAre(formal, "150085062 Kz86", "150085067 Kz83"));
+    EXPECT_THAT(findings(faulty, {Regelart::Period}), ElementsAre("150085077 Zeitraum"));
+    EXPECT_THAT(findings(faulty, {Regelart::None}), IsEmpty());
+    EXPECT_THAT(findings(faulty, {Regelart::All}),
+                ElementsAre(formal, "150085062 Kz86", "150085067 Kz83", "150085077 Zeitraum"));
+}
+
+TEST(Validator, TimesEveryRuleThatRuns) {
+    RecordingLogger logger;
+    check({}, {.logger = &logger});
+    EXPECT_THAT(logger.lines, Contains(StartsWith("trace: mvk_")).Times(13));
+
+    logger.lines.clear();
+    check(soundReturn(), {.logger = &logger});
+    EXPECT_THAT(logger.lines, Contains(StartsWith("trace: mvk_")).Times(37));
+    EXPECT_THAT(logger.lines, Contains(StartsWith("trace: mvk_Name_Pflichtfeld(0): ")));
+    EXPECT_THAT(logger.lines, Contains(StartsWith("trace: mvk_Kiwo_LoKi_ND: ")));
+}
+
+TEST(Validator, LogsAFailedRunAndPassesItOn) {
+    RecordingLogger logger;
+    EXPECT_THROW(check(soundReturn(), {.regelart = Regelart{7}, .logger = &logger}), std::runtime_error);
+    EXPECT_EQ(
+        logger.lines.back(),
+        "error: Unerwarteter Fehler in Validator_tavo_kiwo_2017::checkAll(): Regelart 7 wird nicht unterstuetzt.");
+}
+
+TEST(Validator, AnswersTheKeysOfTheDataTypeAsTheMetadataDoes) {
+    const std::unique_ptr<const TZValidator_tavo_kiwo_2017, decltype(&ReleaseTZValidator_tavo_kiwo_2017)> validator(
+        ErzeugeTZValidator_tavo_kiwo_2017(), ReleaseTZValidator_tavo_kiwo_2017);
+    EXPECT_EQ(boost::any_cast<std::string>(validator->getWert("VZ")), "2017");
+    EXPECT_EQ(boost::any_cast<char>(validator->getWert("Dezimaltrenner")), '.');
+    EXPECT_TRUE(boost::any_cast<bool>(validator->getWert("Q47DV")));
+    EXPECT_THAT([&] { validator->getWert("DVLNamespace"); },
+                ThrowsMessage<std::runtime_error>(StrEq("Der Schlüssel wird nicht unterstützt!")));
+
+    const auto& meta = validator->getMetaDatenartVZApp();
+    EXPECT_EQ(meta.getName(), "tavo_Kiwo_2017_54.0.1");
+    for (const char* key : {"Datenart", "AppVersion", "Version", "Anwendung", "BranchUrsprung", "VZ"}) {
+        EXPECT_EQ(boost::any_cast<std::string>(validator->getWert(key)),
+                  boost::any_cast<std::string>(meta.getWert(key)));
+    }
+}
+
+/// One rule whose condition throws.
+template <typename Exception>
+struct FailingRuleSet : varnekrules_54_0::IValidatorIntern {
+    void prepareRun(MainValidatorController& /*controller*/) const override {}
+    void runRuleGroups(MainValidatorController& controller, const ValidationParameters& /*parameters*/) const override {
+        Rule({lohnsteueranmeldung, "R", "1", "Jahr", "text", RuleKind::Hinweis}, [](Run, State) -> bool {
+            throw Exception("kaputt");
+        }).evaluate(controller);
+    }
+
+    std::vector<varnekrules_54_0::ErgebnisEintrag> run() const {
+        varnekrules_54_0::LoggerImpl logger;
+        varnekrules_54_0::ErgebnisFacade ergebnis;
+        varnekrules_54_0::ValidationCommand(*this, {}, Meta_tavo_kiwo_2017::instance().getMetaDataValidierung(), logger)
+            .execute(varnekrules_54_0::DatenImpl(), {}, ergebnis);
+        return ergebnis.getEintraege();
+    }
+};
+
+TEST(Rule, TurnsOnlyARuntimeErrorIntoAFinding) {
+    const auto result = FailingRuleSet<std::runtime_error>().run();
+    ASSERT_EQ(result.size(), 1U);
+    EXPECT_EQ(result[0].art, varnekrules_54_0::ErgebnisArt::Hinweis);
+    EXPECT_EQ(result[0].text, "Es trat ein Fehler beim Auswerten der Datenprüfung auf: kaputt");
+    EXPECT_THROW(FailingRuleSet<std::invalid_argument>().run(), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace tavo_kiwo_2017::test
