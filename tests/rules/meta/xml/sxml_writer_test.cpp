@@ -101,31 +101,36 @@ TEST(SXMLWriter, LetsExtraDataReplaceAValue) {
               "<Muster><Antrag><Titel>new</Titel></Antrag></Muster>");
 }
 
+TEST(SXMLWriter, RefusesAnyButTheDefaultMode) {
+    XMLWriterModus modus;
+    modus.ErsetzeXMLSonderzeichen = false;
+    const auto writeInMode = [&] { write({}, {}, SampleVariant::Standard, modus); };
+    EXPECT_THAT(writeInMode, ThrowsMessage<std::invalid_argument>(
+                                 "Uebergebener Wert fuer XMLWriterModus#ErsetzeXMLSonderzeichen muss true sein"));
+    modus.Vorsatz = "<?xml?>";
+    EXPECT_THAT(writeInMode,
+                ThrowsMessage<std::invalid_argument>("Uebergebener XMLWriterModus#Vorsatz muss leer sein"));
+}
+
 TEST(SXMLWriter, RefusesWhatHasNoPlaceInTheSchema) {
     const std::string key = "Der als Zusatzdaten-Key angegebene Pseudo-XPath-Ausdruck ";
     const struct {
         std::vector<Value> values;
         Zusatzdaten zusatzdaten;
-        XMLWriterModus modus;
         std::string message;
     } cases[] = {
-        {{}, {}, {"x", false}, "Uebergebener XMLWriterModus#Vorsatz muss leer sein"},
-        {{}, {}, {"", false}, "Uebergebener Wert fuer XMLWriterModus#ErsetzeXMLSonderzeichen muss true sein"},
-        {{{"/Neu", {1}, "x"}}, {}, {}, "Die Feldkennung '/Neu' ist nicht in den Metadaten modelliert."},
+        {{{"/Neu", {1}, "x"}}, {}, "Die Feldkennung '/Neu' ist nicht in den Metadaten modelliert."},
         {{{"/Betrieb/Firma", {1, 1}, "x", 1}},
-         {},
          {},
          "Fuer das Feld '/Betrieb/Firma' darf kein Untersachbereich angegeben werden."},
         {{{"/Betrieb/Firma", {1, 1}, "x"}},
          {},
-         {},
          "Fuer das Feld '/Betrieb/Firma' wurde keine Abbildung auf das XML-Schema modelliert."},
-        {{}, {{"version", "x"}}, {}, key + "'version' aus den Zusatzdaten ist laut XML-Schema nicht gueltig."},
-        {{}, {{"Name", "x"}}, {}, key + "'Name' ist nicht eindeutig."},
+        {{}, {{"version", "x"}}, key + "'version' aus den Zusatzdaten ist laut XML-Schema nicht gueltig."},
+        {{}, {{"Name", "x"}}, key + "'Name' ist nicht eindeutig."},
     };
     for (const auto& c : cases) {
-        EXPECT_THAT([&] { write(c.values, c.zusatzdaten, SampleVariant::Standard, c.modus); },
-                    ThrowsMessage<std::invalid_argument>(c.message));
+        EXPECT_THAT([&] { write(c.values, c.zusatzdaten); }, ThrowsMessage<std::invalid_argument>(c.message));
     }
     EXPECT_THROW(write({{"/Kind/Betreuung/Kosten", {1, 1}, "x"}}), std::out_of_range);
 }
