@@ -31,6 +31,13 @@ TEST(IndexVector, SubVectorPadsWithZeros) {
             "Value for params i_from (2), i_to (1) and the size of input vector i_source (3) are incompatible.")));
 }
 
+TEST(IndexVector, ASliceHoldsOnlyWhatExists) {
+    const IndexVector indices = parseIntList("7,-8,+9");
+    EXPECT_THAT(sliceIndexVector(indices, 1, 5), ElementsAre(-8, 9));
+    EXPECT_THAT(sliceIndexVector(indices, 4, 5), IsEmpty());
+    EXPECT_THAT(storeKeyOf({"F", indices, 3}), ElementsAre(3, 7, -8));
+}
+
 TEST(IndexVector, HashesAlikeEverywhere) {
     EXPECT_EQ(hashIndexVector(IndexVector{1, 1, 1, 1}), 0x6318200bfb15830bU);
 }

@@ -65,6 +65,14 @@ TEST(Strings, ToIntReadsALeadingNumberAndClampsIt) {
     }
 }
 
+TEST(Strings, ParseIntTakesNothingButAnInt) {
+    EXPECT_EQ(parseInt("+007"), 7);
+    EXPECT_EQ(parseInt("-2147483647"), -2147483647);
+    for (const char* text : {"", "+", "+-1", " 1", "1 ", "1.0", "2147483648"}) {
+        EXPECT_THROW(parseInt(text), std::bad_cast) << text;
+    }
+}
+
 TEST(Strings, EscapesWhatAMessageCannotShow) {
     EXPECT_EQ(escapeForMessage("a\n'\"\\\x01\xC3\xFF", '\''), "a\\n\\'\"\\\\\\u0001\\u00C3\\u007F");
 }
