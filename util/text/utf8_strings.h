@@ -13,6 +13,9 @@
 
 namespace tavo::util::utf8str {
 
+/// Whether the bytes are those of one of the set's characters.
+bool isInSet(std::string_view character, std::string_view set);
+
 /// The first or last `count` characters, or all when there are fewer.
 std::string left(std::string_view text, std::size_t count);
 std::string right(std::string_view text, std::size_t count);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <xercesc/util/TransService.hpp>
+
+// Between the parser's UTF-16 texts and byte texts.
+
+namespace tavo::util::xml {
+
+/// What transcodeToString() does with a text that it cannot convert.
+enum class TranscodeFailure {
+    Replace = 0,  ///< Keeps ASCII and writes "?" for every other unit.
+    Throw = 1,    ///< std::runtime_error.
+    Empty = 2,
+};
+
+/// The length of a text that ends at its first zero.
+inline constexpr std::size_t zeroTerminated = std::string_view::npos;
+
+/// Gives a text back to the parser's memory manager.
+struct XmlChRelease {
+    void operator()(XMLCh* text) const;
+};
+
+/// A zero-terminated text in the parser's memory.
+using XmlChBuffer = std::unique_ptr<XMLCh, XmlChRelease>;
+
+/// Null when the parser does not know the encoding.
+std::unique_ptr<xercesc::XMLTranscoder> makeTranscoder(const std::string& encoding);
+
+/// The converted bytes up to the first zero; empty for a null text.
+std::string transcodeToString(const XMLCh* text, std::size_t length, xercesc::XMLTranscoder& transcoder,
+                              TranscodeFailure onFailure);
+
+XmlChBuffer toXmlCh(std::string_view text, xercesc::XMLTranscoder& transcoder);
+
+}  // namespace tavo::util::xml

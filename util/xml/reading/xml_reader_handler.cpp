@@ -1,0 +1,160 @@
+#include "util/xml/reading/xml_reader_handler.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+
+namespace tavo::util::xml {
+namespace {
+
+// Nesting costs the parser quadratic time.
+constexpr std::size_t maxDepth = 256;
+
+}  // namespace
+
+XmlReaderHandler::XmlReaderHandler(XmlParseState& state, XmlSource source, const XmlQuery& query,
+                                   std::string_view stopPath, TransformationTable& table, std::string* output)
+    : state_(state), source_(source), collector_(query) {
+    stopMatcher_.add(parseXPath(stopPath));
+    if (output != nullptr) {
+        copy_.emplace(source_, table, *output);
+    }
+    for (const OpenElement& element : state_.openElements) {
+        enter(element.step);
+    }
+    listen(this);
+}
+
+XmlReaderHandler::~XmlReaderHandler() {
+    listen(nullptr);
+}
+
+void XmlReaderHandler::read() {
+    // A step that throws leaves hasMore false: the parser cannot go on after it.
+    while (!stopped_ && std::exchange(state_.hasMore, false)) {
+        stepStart_ = offset();
+        state_.hasMore = state_.reader->parseNext(state_.token);
+    }
+    if (copy_) {
+        copy_->finish();
+    }
+}
+
+void XmlReaderHandler::startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) {
+    if (!skipsChildren()) {
+        nextNamespaces_[state_.toUtf8(prefix)] = state_.toUtf8(uri);
+    }
+}
+
+void XmlReaderHandler::startElement(const XMLCh* /*uri*/, const XMLCh* localName, const XMLCh* /*qualifiedName*/,
+                                    const xercesc::Attributes& attributes) {
+    if (state_.openElements.size() + skippedDepth_ >= maxDepth) {
+        throw XmlReaderHandlerException("Fehler beim Einlesen der XML-Daten: Elemente sind tiefer als " +
+                                        std::to_string(maxDepth) + " Ebenen verschachtelt");
+    }
+    if (skipsChildren()) {
+        ++skippedDepth_;
+        return;
+    }
+    XPathStep step{.name = state_.toUtf8(localName)};
+    step.index = state_.siblings.count(state_.openElements, step.name);
+    enter(step);
+    state_.openElements.push_back(
+        {std::move(step), {.start = stepStart_, .contentStart = offset()}, std::exchange(nextNamespaces_, {})});
+
+    if (!stopMatcher_.matches().empty()) {
+        stopped_ = true;
+    } else if (collector_.canMatchBelow()) {
+        captureAttributes(state_.openElements.back(), attributes);
+    }
+}
+
+void XmlReaderHandler::endElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* qualifiedName) {
+    if (skippedDepth_ != 0) {
+        --skippedDepth_;
+        return;
+    }
+    OpenElement& element = state_.openElements.back();
+    ElementOffsets& offsets = element.offsets;
+    // An empty-element tag ends in the step in which it began.
+    offsets.contentEnd = std::max(stepStart_, offsets.contentStart);
+    offsets.end = offset();
+    capture(source_.slice(offsets.contentStart, offsets.contentEnd), source_.slice(offsets.start, offsets.end),
+            element);
+
+    collector_.leave();
+    stopMatcher_.leave();
+    if (copy_) {
+        copy_->leave(offsets, state_.toUtf8(qualifiedName));
+    }
+    state_.openElements.pop_back();
+}
+
+void XmlReaderHandler::fatalError(const xercesc::SAXParseException& error) {
+    throw xercesc::SAXParseException(error);
+}
+
+void XmlReaderHandler::internalEntityDecl(const XMLCh* name, const XMLCh* /*value*/) {
+    refuseEntity(name);
+}
+
+void XmlReaderHandler::externalEntityDecl(const XMLCh* name, const XMLCh* /*publicId*/, const XMLCh* /*systemId*/) {
+    refuseEntity(name);
+}
+
+void XmlReaderHandler::unparsedEntityDecl(const XMLCh* name, const XMLCh* /*publicId*/, const XMLCh* /*systemId*/,
+                                          const XMLCh* /*notationName*/) {
+    refuseEntity(name);
+}
+
+void XmlReaderHandler::listen(xercesc::DefaultHandler* handler) {
+    state_.reader->setContentHandler(handler);
+    state_.reader->setErrorHandler(handler);
+    state_.reader->setDeclarationHandler(handler);
+    state_.reader->setDTDHandler(handler);
+}
+
+std::size_t XmlReaderHandler::offset() const {
+    return source_.offsetOf(state_.reader->getSrcOffset());
+}
+
+bool XmlReaderHandler::skipsChildren() const {
+    return !collector_.canMatchBelow() && !stopMatcher_.canMatchBelow() && !(copy_ && copy_->canMatchBelow());
+}
+
+void XmlReaderHandler::enter(const XPathStep& step) {
+    collector_.enter(step);
+    stopMatcher_.enter(step);
+    if (copy_) {
+        copy_->enter(step);
+    }
+}
+
+void XmlReaderHandler::captureAttributes(const OpenElement& element, const xercesc::Attributes& attributes) {
+    std::string_view tag = source_.slice(element.offsets.start, element.offsets.contentStart);
+    for (XMLSize_t i = 0; i < attributes.getLength() && !stopped_; ++i) {
+        const auto value = nextAttributeValue(tag);
+        if (!value) {
+            return;  // The remaining ones are defaults of the document type, and have no text to point at.
+        }
+        collector_.enter({.name = state_.toUtf8(attributes.getLocalName(i)), .kind = StepKind::Attribute});
+        capture(*value, source_.slice(0, 0), element);
+        collector_.leave();
+    }
+}
+
+void XmlReaderHandler::capture(std::string_view content, std::string_view rawElement, const OpenElement& element) {
+    if (collector_.capture(content, rawElement, element.namespaces) && collector_.isSatisfied()) {
+        stopped_ = true;
+    }
+}
+
+// An entity can pull in files, grow without bound, and puts text where the source has none to point at.
+void XmlReaderHandler::refuseEntity(const XMLCh* name) const {
+    throw XmlReaderHandlerException("Fehler beim Einlesen der XML-Daten: Die Deklaration der Entitaet \"" +
+                                    state_.toUtf8(name) + "\" ist nicht zulaessig");
+}
+
+}  // namespace tavo::util::xml

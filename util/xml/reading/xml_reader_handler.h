@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <xercesc/sax2/DefaultHandler.hpp>
+
+#include "util/xml/reading/result_collector.h"
+#include "util/xml/reading/transformed_copy.h"
+#include "util/xml/reading/xml_parse_state.h"
+#include "util/xml/reading/xml_source.h"
+#include "util/xml/reading/xpath_matcher.h"
+
+namespace tavo::util::xml {
+
+/// One reading pass: turns the parser's events into slices of the source, and those into results.
+///
+/// The parser is driven one piece of markup at a time, so that the offset before a step is that of the tag's "<".
+/// Below an element where no path can match any more, elements are merely counted.
+class XmlReaderHandler final : public xercesc::DefaultHandler {
+public:
+    /// Receives the events of the state's parser for as long as it lives.
+    XmlReaderHandler(XmlParseState& state, XmlSource source, const XmlQuery& query, std::string_view stopPath,
+                     TransformationTable& table, std::string* output);
+    ~XmlReaderHandler() override;
+
+    /// Drives a parse that has begun, up to the end, the stop path, or the last value that the query wants.
+    void read();
+    std::vector<XmlResultEntry> takeEntries() { return collector_.takeEntries(); }
+
+    void startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) override;
+    void startElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qualifiedName,
+                      const xercesc::Attributes& attributes) override;
+    void endElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qualifiedName) override;
+    void fatalError(const xercesc::SAXParseException& error) override;
+
+    void internalEntityDecl(const XMLCh* name, const XMLCh* value) override;
+    void externalEntityDecl(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId) override;
+    void unparsedEntityDecl(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId,
+                            const XMLCh* notationName) override;
+
+private:
+    void listen(xercesc::DefaultHandler* handler);
+    std::size_t offset() const;
+    bool skipsChildren() const;
+    void enter(const XPathStep& step);
+    void captureAttributes(const OpenElement& element, const xercesc::Attributes& attributes);
+    void capture(std::string_view content, std::string_view rawElement, const OpenElement& element);
+    [[noreturn]] void refuseEntity(const XMLCh* name) const;
+
+    XmlParseState& state_;
+    XmlSource source_;
+    ResultCollector collector_;
+    XPathMatcher stopMatcher_;
+    std::optional<TransformedCopy> copy_;
+    NamespaceMap nextNamespaces_;
+    std::size_t stepStart_ = 0;
+    std::size_t skippedDepth_ = 0;
+    bool stopped_ = false;
+};
+
+}  // namespace tavo::util::xml

@@ -1,0 +1,32 @@
+#include "util/xml/reading/xml_source.h"
+
+#include <algorithm>
+
+#include "util/text/utf8.h"
+
+namespace tavo::util::xml {
+
+// The parser does not count a byte-order mark in its offsets.
+XmlSource::XmlSource(std::string_view text)
+    : text_(text),
+      byteOrderMarkSize_(text.starts_with(utf8str::utf8ByteOrderMark) ? utf8str::utf8ByteOrderMark.size() : 0) {}
+
+std::string_view XmlSource::slice(std::size_t begin, std::size_t end) const {
+    if (begin > end || end > text_.size()) {
+        throw XmlReaderHandlerException("Fehler beim Einlesen der XML-Daten: Position ausserhalb der Daten");
+    }
+    return text_.substr(begin, end - begin);
+}
+
+std::optional<std::string_view> nextAttributeValue(std::string_view& tag) {
+    // No name holds a quote, so the next one opens a value.
+    const auto* const opening = std::ranges::find_if(tag, [](char c) { return c == '"' || c == '\''; });
+    const auto* const closing = opening == tag.end() ? tag.end() : std::find(opening + 1, tag.end(), *opening);
+    if (closing == tag.end()) {
+        return std::nullopt;
+    }
+    tag = std::string_view(closing + 1, tag.end());
+    return std::string_view(opening + 1, closing);
+}
+
+}  // namespace tavo::util::xml

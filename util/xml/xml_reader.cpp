@@ -1,0 +1,125 @@
+#include "util/xml/xml_reader.h"
+
+#include <new>
+#include <optional>
+#include <stdexcept>
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/XMLException.hpp>
+
+#include "util/xml/reading/transcoding.h"
+#include "util/xml/reading/xml_encoding_handler.h"
+#include "util/xml/reading/xml_parse_state.h"
+#include "util/xml/reading/xml_reader_handler.h"
+#include "util/xml/transformation.h"
+
+namespace tavo::util::xml {
+namespace {
+
+/// Lets a handler see the parser's low-level events for the length of a scope.
+class DocumentHandlerScope {
+public:
+    DocumentHandlerScope(xercesc::SAX2XMLReader& reader, xercesc::XMLDocumentHandler& handler)
+        : reader_(reader), handler_(handler) {
+        reader_.installAdvDocHandler(&handler_);
+    }
+    DocumentHandlerScope(const DocumentHandlerScope&) = delete;
+    DocumentHandlerScope& operator=(const DocumentHandlerScope&) = delete;
+    ~DocumentHandlerScope() { reader_.removeAdvDocHandler(&handler_); }
+
+private:
+    xercesc::SAX2XMLReader& reader_;
+    xercesc::XMLDocumentHandler& handler_;
+};
+
+/// Begins the parse, and reads what stands before the root element.
+void readProlog(XmlParseState& state, std::string_view xml, std::string_view expectedEncoding,
+                XmlEncodingHandler& encodingHandler) {
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), u"XML Document");
+    source.setCopyBufToStream(false);
+    if (!expectedEncoding.empty()) {
+        source.setEncoding(toXmlCh(expectedEncoding, *state.transcoder).get());
+    }
+    const DocumentHandlerScope scope(*state.reader, encodingHandler);
+    state.started = true;
+    state.hasMore = state.reader->parseFirst(source, state.token);
+    state.encoding = encodingHandler.getDeclaredEncoding();
+}
+
+std::string messageOf(const xercesc::XMLException& error, const XmlParseState& state) {
+    return "Fehler beim Einlesen der XML-Daten. Code: " + std::to_string(error.getCode()) + " Nachricht: \"" +
+           state.toUtf8(error.getMessage()) + '"';
+}
+
+std::string messageOf(const xercesc::SAXParseException& error, const XmlParseState& state) {
+    return "Fehler beim Einlesen der XML-Daten in Zeile " + std::to_string(error.getLineNumber()) + " Spalte " +
+           std::to_string(error.getColumnNumber()) + ". Nachricht: \"" + state.toUtf8(error.getMessage()) + '"';
+}
+
+std::string readFirstValue(std::string_view xml, std::string_view xpath, bool decode) {
+    const auto failure = [xpath](const std::string& message) {
+        return std::runtime_error("Fehler beim Lesen der XML-Daten (XPath: " + std::string(xpath) + "): " + message);
+    };
+    const XmlResultSet result = readXmlResultSet(xml, XmlQuery::rootOf(XmlQuery(xpath, 1)));
+    if (result.hasError() && !result.hasValues(0)) {
+        throw failure(result.getErrorMessage());
+    }
+    try {
+        return result.getString(0, decode, decode);
+    } catch (const XmlResultSet::ParseException& error) {
+        throw failure(error.what());
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<XmlReaderContext> XmlReaderContext::create() {
+    return std::make_unique<XmlReaderContext>();
+}
+
+XmlReaderContext::XmlReaderContext() : state_(std::make_unique<XmlParseState>()) {}
+
+XmlReaderContext::~XmlReaderContext() = default;
+
+XmlResultSet readXmlResultSet(std::string_view xml, const XmlQuery& query, const XmlReadOptions& options) {
+    TransformationTable noTransformations;
+    return collectXmlResultSet(xml, query, noTransformations, nullptr, options);
+}
+
+XmlResultSet collectXmlResultSet(std::string_view xml, const XmlQuery& query, TransformationTable& table,
+                                 std::string* output, const XmlReadOptions& options) {
+    std::optional<XmlParseState> ownState;
+    XmlParseState& state = options.context != nullptr ? options.context->state() : ownState.emplace();
+    XmlReaderHandler handler(state, XmlSource(xml), query, options.stopPath, table, output);
+    XmlEncodingHandler encodingHandler(*state.transcoder, options.expectedEncoding);
+    try {
+        if (!state.started) {
+            readProlog(state, xml, options.expectedEncoding, encodingHandler);
+        }
+        handler.read();
+        return {handler.takeEntries(), state.encoding, encodingHandler.isEncodingDeclared()};
+    } catch (const xercesc::OutOfMemoryException&) {
+        throw std::bad_alloc();
+    } catch (const xercesc::XMLException& error) {
+        return {XmlStatus::ParserError, messageOf(error, state), encodingHandler.isEncodingDeclared()};
+    } catch (const xercesc::SAXParseException& error) {
+        return {XmlStatus::SyntaxError, messageOf(error, state), encodingHandler.isEncodingDeclared(),
+                handler.takeEntries()};
+    } catch (const WrongEncodingException& error) {
+        return {XmlStatus::WrongEncoding, error.what(), encodingHandler.isEncodingDeclared()};
+    } catch (const XmlReaderHandlerException& error) {
+        return {XmlStatus::HandlerError, error.what(), encodingHandler.isEncodingDeclared()};
+    }
+}
+
+std::string readXmlString(std::string_view xml, std::string_view xpath) {
+    return readFirstValue(xml, xpath, true);
+}
+
+std::string readRawXmlString(std::string_view xml, std::string_view xpath) {
+    return readFirstValue(xml, xpath, false);
+}
+
+}  // namespace tavo::util::xml
