@@ -1,0 +1,210 @@
+#include "util/xml/xml_reader.h"
+
+#include <boost/lexical_cast/bad_lexical_cast.hpp>
+#include <gmock/gmock.h>
+
+namespace tavo::util::xml {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr XmlReadOptions expectUtf8{.expectedEncoding = "UTF-8"};
+
+XmlResultSet read(std::string_view xml, std::string_view path, const XmlReadOptions& options = expectUtf8) {
+    return readXmlResultSet(xml, XmlQuery::rootOf(path), options);
+}
+
+std::string repeated(std::string_view text, int count) {
+    std::string result;
+    for (int i = 0; i < count; ++i) {
+        result += text;
+    }
+    return result;
+}
+
+TEST(XmlReader, CutsOutWhatAPathMatches) {
+    const struct {
+        const char *xml, *path;
+        std::vector<std::string_view> values;
+    } cases[] = {
+        {"<a><b>1</b><c/><b>2</b><b/></a>", "/a/b", {"1", "2", ""}},
+        {"<a><b>1</b><c/><b>2</b></a>", "/a/b[2]", {"2"}},
+        {"<a><x><b>1</b><b>2</b></x><x><b>3</b><b>4</b></x></a>", "/a/x/b[2]", {"2", "4"}},
+        {"<a><c>1</c><x><c><c>2</c></c></x></a>", "/a//c", {"1", "2", "<c>2</c>"}},
+        {"<a x='1'><b>2</b></a>", "a//", {"1", "2"}},
+        {"<a>\r\n<b>&amp;</b><!--c--><![CDATA[<]]> </a >", "/a", {"\r\n<b>&amp;</b><!--c--><![CDATA[<]]> "}},
+        {"<a xmlns='u'\tx = \"'>\"\nid='\"7'/>", "/a/@id", {"\"7"}},
+        {"<p:größe xmlns:p='u' p:ä='1'/>", "/größe/@ä", {"1"}},
+        {"<!DOCTYPE a [<!ATTLIST a id CDATA 'default'>]><a x='1'><b id='2'/></a>", "/a/@id", {}},
+    };
+    for (const auto& c : cases) {
+        const XmlResultSet result = read(c.xml, c.path);
+        EXPECT_EQ(result.getErrorMessage(), "") << c.xml;
+        EXPECT_EQ(result.getRawValues(0), c.values) << c.xml;
+    }
+    EXPECT_THROW(read("<a/>", "a[x]"), boost::bad_lexical_cast);
+}
+
+TEST(XmlReader, SlicesExactlyThroughoutALargeDocument) {
+    for (const char* prolog :
+         {"", "\uFEFF", "<?xml version='1.0' encoding='UTF-8'?>\r\n<!--ä-->\r\n", "\uFEFF<?xml version='1.0'?>\r\n"}) {
+        std::string xml = std::string(prolog) + "<r>";
+        std::vector<std::string> contents;
+        std::vector<std::size_t> starts;
+        for (int i = 0; i < 700; ++i) {
+            contents.push_back(repeated("ä€😀\r\nx", i % 23));
+            starts.push_back(xml.size());
+            xml += "<v a='" + contents.back() + "'>" + contents.back() + "</v>" + repeated("\r\n", i % 3);
+        }
+        xml += "</r>";
+        XmlQuery query = XmlQuery::rootOf("/r/v");
+        query.addChild(XmlQuery("/r/v/@a"));
+
+        for (const XmlReadOptions& options : {expectUtf8, XmlReadOptions{}}) {
+            const XmlResultSet result = readXmlResultSet(xml, query, options);
+            ASSERT_THAT(result.getRawValues(0), testing::ElementsAreArray(contents)) << prolog;
+            ASSERT_THAT(result.getRawValues(1), testing::ElementsAreArray(contents)) << prolog;
+            for (std::size_t i = 0; i < starts.size(); ++i) {
+                const std::string_view element = result.getRawElement(0, i).value_or("");
+                ASSERT_EQ(element.data() - xml.data(), starts[i]) << prolog;
+                ASSERT_EQ(element.size(), 2 * contents[i].size() + 12) << prolog;
+            }
+        }
+    }
+}
+
+TEST(XmlReader, KeepsChildResultsAlignedWithTheirOccurrences) {
+    XmlQuery header("h");
+    header.addChild(XmlQuery("@v"));
+    header.addChild(XmlQuery("/t", 2));
+    XmlQuery block("/r/b");
+    block.addChild(header);
+    block.addChild(XmlQuery("n"));
+
+    const auto blocks =
+        readXmlResultSet("<r><b><h v='1'><t>a</t><t>b</t><t>c</t></h></b><b/><b><n>x</n><h><t>d</t></h></b></r>",
+                         XmlQuery::rootOf(block))
+            .getChildResults("/r/b");
+    ASSERT_EQ(blocks.size(), 3U);
+    EXPECT_EQ(blocks[0].getChildResult("h").getString("@v"), "1");
+    EXPECT_THAT(blocks[0].getChildResult("h").getStrings(1), ElementsAre("a", "b"));
+    EXPECT_EQ(blocks[1].getChildResult(0).getStatus(), XmlStatus::NoResults);
+    EXPECT_EQ(blocks[1].getChildResult(0).getErrorMessage(), "No results");
+    EXPECT_EQ(blocks[2].getChildResult("h").getString("@v"), "");
+    EXPECT_THAT(blocks[2].getChildResult("h").getStrings(1), ElementsAre("d"));
+
+    EXPECT_EQ(blocks[2].indexOf("n"), 1U);
+    EXPECT_EQ(blocks[0].indexOf("n"), XmlResultSet::npos);
+    EXPECT_EQ(blocks[2].getRawValue("n[1]"), std::nullopt);
+    EXPECT_EQ(blocks[2].getValueCount(7), 0U);
+}
+
+TEST(XmlReader, ReportsOnlyTheNamespacesThatAnElementDeclaresItself) {
+    const auto result = read("<a xmlns='u'><x><y xmlns:s='w'/></x><p:b xmlns:p='v' xmlns=''/><b/></a>", "/a/b");
+    EXPECT_THAT(result.getNamespaces(0), ElementsAre(NamespaceMap{{"", ""}, {"p", "v"}}, IsEmpty()));
+}
+
+TEST(XmlReader, RemovesCommentsBeforeItDecodes) {
+    const auto result = read("<a>&lt;!--x--&gt;<!-- a & b -->y</a>", "a");
+    EXPECT_EQ(result.getString("a"), "<!--x-->y");
+    EXPECT_EQ(result.getString(0, false, true), "&lt;!--x--&gt;y");
+    EXPECT_THAT(result.getStrings(0), ElementsAre("<!--x--><!-- a & b -->y"));
+
+    // With a document type that it has not loaded, the parser lets an unknown entity pass.
+    using ParseException = XmlResultSet::ParseException;
+    EXPECT_THAT([] { read("<!DOCTYPE a SYSTEM 'a.dtd'><a>&nbsp;</a>", "a[1]").getString(0); },
+                testing::Throws<ParseException>(testing::Property(&ParseException::getPath, "a[1]")));
+}
+
+TEST(XmlReader, ChecksTheDeclaredEncoding) {
+    const auto wrong = read("<?xml version='1.0' encoding='ISO-8859-1'?><a>1</a>", "a");
+    EXPECT_EQ(wrong.getStatus(), XmlStatus::WrongEncoding);
+    EXPECT_EQ(wrong.getErrorMessage(),
+              R"(Falsches Encoding der XML-Daten: "ISO-8859-1". Erwartetes Encoding ist "UTF-8")");
+    EXPECT_FALSE(wrong.hasValues(0));
+
+    const auto right = read("<?xml version='1.0' encoding = 'utf-8' ?><a>1</a>", "a");
+    EXPECT_FALSE(right.hasError());
+    EXPECT_TRUE(right.getChildResult(0).isEncodingDeclared());
+    EXPECT_FALSE(read("<?xml version='1.0'?><a/>", "a").isEncodingDeclared());
+    EXPECT_EQ(readRawXmlString("<?xml version='1.0' encoding='ISO-8859-1'?><a>\xE4</a>", "a"), "\xE4");
+    EXPECT_EQ(XmlResultSet(std::vector<XmlResultEntry>(), "x", true).getErrorMessage(),
+              "Konnte Transcoder fuer \"x\" nicht initialisieren");
+}
+
+TEST(XmlReader, KeepsWhatItReadBeforeASyntaxError) {
+    const auto result = read("<a><b>1</b>\n<b>2</c></a>", "/a/b");
+    EXPECT_EQ(result.getStatus(), XmlStatus::SyntaxError);
+    EXPECT_THAT(result.getErrorMessage(),
+                testing::MatchesRegex("Fehler beim Einlesen der XML-Daten in Zeile 2 Spalte 7\\. Nachricht: \".+\""));
+    EXPECT_THAT(result.getStrings(0), ElementsAre("1"));
+}
+
+TEST(XmlReader, RefusesHostileDocuments) {
+    using enum XmlStatus;
+    const std::pair<std::string, XmlStatus> cases[] = {
+        {"<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><a>&e;</a>", HandlerError},
+        {"<!DOCTYPE a [<!ENTITY % e SYSTEM 'http://localhost:1/'>%e;]><a/>", HandlerError},
+        {"<!DOCTYPE a [<!ENTITY e 'x'><!ENTITY f '&e;&e;'>]><a>&f;</a>", HandlerError},
+        {"<!DOCTYPE a [<!ENTITY % e 'x'>]><a/>", HandlerError},
+        {"<!DOCTYPE a [<!NOTATION n SYSTEM 'n'><!ENTITY e SYSTEM 'e' NDATA n>]><a/>", HandlerError},
+        {repeated("<a>", 257) + repeated("</a>", 257), HandlerError},
+        {repeated("<a>", 256) + repeated("</a>", 256), Ok},
+        // Loading either file would fail.
+        {"<!DOCTYPE a SYSTEM 'file:///etc/passwd' [<!ELEMENT a ANY>]><a/>", Ok},
+        {"<a xmlns:x='http://www.w3.org/2001/XMLSchema-instance' x:noNamespaceSchemaLocation='/etc/passwd'/>", Ok},
+        {"<a>\xFF</a>", SyntaxError},
+        {std::string("<a>\0</a>", 8), SyntaxError},
+        {"<a/><a/>", SyntaxError},
+        {"\uFEFF\uFEFF<a/>", SyntaxError},
+    };
+    for (const auto& [xml, status] : cases) {
+        EXPECT_EQ(read(xml, "/a").getStatus(), status) << xml;
+        EXPECT_EQ(read(xml, "//a//a//@x", {}).getStatus(), status) << xml;
+    }
+}
+
+TEST(XmlReader, RefusesEveryTruncation) {
+    const std::string xml = "\uFEFF<?xml version='1.0'?><!DOCTYPE a><a x='ä'><!--c--><b>&lt;<![CDATA[€]]></b><b/></a>";
+    for (std::size_t size = 0; size < xml.size(); ++size) {
+        const std::vector<char> exactCopy(xml.data(), xml.data() + size);
+        EXPECT_TRUE(read({exactCopy.data(), size}, "//").hasError()) << size;
+    }
+}
+
+TEST(XmlReader, ReadsNoFurtherThanTheFirstValue) {
+    EXPECT_EQ(readXmlString("<a><b>x&amp;y<!--c--></b><broken", "/a/b"), "x&y");
+    EXPECT_EQ(readRawXmlString("<a id='x&amp;y'><broken", "/a/@id"), "x&amp;y");
+    EXPECT_EQ(readXmlString("<a/>", "/a/b"), "");
+    EXPECT_THAT([] { readXmlString("<a><<b>1</b></a>", "/a/b"); },
+                testing::ThrowsMessage<std::runtime_error>(StartsWith(
+                    "Fehler beim Lesen der XML-Daten (XPath: /a/b): Fehler beim Einlesen der XML-Daten in")));
+}
+
+TEST(XmlReader, ResumesWhereItStopped) {
+    constexpr std::string_view xml = "<a><b>1</b><c id='7'><b>2</b></c><b>3</b><b>4</b></a>";
+    const auto context = XmlReaderContext::create();
+    const XmlReadOptions resume{.context = context.get()};
+
+    XmlQuery query = XmlQuery::rootOf("//b");
+    query.addChild(XmlQuery("//@id"));
+    const auto first = readXmlResultSet(xml, query, {.stopPath = "/a/c", .context = context.get()});
+    EXPECT_THAT(first.getStrings(0), ElementsAre("1"));
+    EXPECT_FALSE(first.hasValues(1));
+
+    EXPECT_EQ(readXmlResultSet(xml, XmlQuery::rootOf(XmlQuery("/a/c", 1)), resume).getString(0), "<b>2</b>");
+    EXPECT_THAT(read(xml, "/a/b[3]", resume).getStrings(0), ElementsAre("4"));
+    EXPECT_FALSE(read(xml, "//", resume).hasValues(0));
+}
+
+TEST(XmlReader, DoesNotResumeBehindAnError) {
+    constexpr std::string_view xml = "<a><b></c><b>1</b></a>";
+    const auto context = XmlReaderContext::create();
+    EXPECT_TRUE(read(xml, "//b", {.context = context.get()}).hasError());
+    EXPECT_FALSE(read(xml, "//b", {.context = context.get()}).hasValues(0));
+}
+
+}  // namespace
+}  // namespace tavo::util::xml

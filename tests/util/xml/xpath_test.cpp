@@ -1,0 +1,84 @@
+#include "util/xml/xpath.h"
+
+#include <algorithm>
+
+#include <boost/lexical_cast/bad_lexical_cast.hpp>
+#include <gmock/gmock.h>
+
+#include "util/xml/reading/xpath_matcher.h"
+
+namespace tavo::util::xml {
+namespace {
+
+TEST(XPath, IsReadStepByStep) {
+    const XPathStep anyDepth{.kind = StepKind::AnyDepth};
+    const std::pair<const char*, XPath> cases[] = {
+        {"", {}},
+        {"/", {}},
+        {"//", {anyDepth}},
+        {"a//", {{"a"}, anyDepth}},
+        {"/a/b[2]x/@id[1]/", {{"a"}, {"b", 2}, {"id[1]", -1, StepKind::Attribute}}},
+        {"b[2/[+3]", {{"b[2"}, {"", 3}}},
+    };
+    for (const auto& [text, steps] : cases) {
+        EXPECT_EQ(parseXPath(text), steps) << text;
+    }
+    for (const char* text : {"a[x]", "a[ 1]", "a[]"}) {
+        EXPECT_THROW(parseXPath(text), boost::bad_lexical_cast) << text;
+    }
+    EXPECT_EQ(xpathToString(parseXPath("a//b[2]/@id")), "/a///b[2]/@id");
+}
+
+TEST(XPath, MatchesAllOrABeginningOfAnother) {
+    using enum PathMatch;
+    const struct {
+        const char *a, *b;
+        PathMatch match;
+    } cases[] = {
+        {"a/b", "a[1]/b[2]", Complete}, {"a/b", "a/b/c", Beginning},
+        {"a/b/c", "a/b", None},         {"a/b[1]", "a/b[2]", None},
+        {"a/@b", "a/b", None},          {"a//c", "a/c", Complete},
+        {"a//c", "a/x/y/c", Complete},  {"a/x/y/c", "a//c", Complete},
+        {"a//c", "a/x/c/y", Beginning}, {"a//", "a", None},
+        {"a//", "a/b", Complete},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(compareXPaths(parseXPath(c.a), parseXPath(c.b)), c.match) << c.a << " with " << c.b;
+    }
+}
+
+/// Every path of one to four of the given steps.
+std::vector<XPath> allPaths(const XPath& steps) {
+    std::vector<XPath> paths(1);
+    for (std::size_t i = 0; paths[i].size() < 4; ++i) {
+        for (const XPathStep& step : steps) {
+            XPath longer = paths[i];
+            longer.push_back(step);
+            paths.push_back(longer);
+        }
+    }
+    paths.erase(paths.begin());
+    return paths;
+}
+
+TEST(XPathMatcher, AgreesWithTheComparisonOfWholePaths) {
+    const auto queries = allPaths({{"a"}, {"a", 2}, {"b"}, {.kind = StepKind::AnyDepth}});
+    XPathMatcher matcher;
+    for (const XPath& query : queries) {
+        matcher.add(query);
+    }
+    for (const XPath& place : allPaths({{"a", 1}, {"a", 2}, {"b", 1}})) {
+        std::vector<std::size_t> expected;
+        for (std::size_t i = 0; i < queries.size(); ++i) {
+            if (compareXPaths(queries[i], place) == PathMatch::Complete) {
+                expected.push_back(i);
+            }
+        }
+        std::ranges::for_each(place, [&](const XPathStep& step) { matcher.enter(step); });
+        ASSERT_TRUE(std::ranges::equal(matcher.matches(), expected)) << xpathToString(place);
+        std::ranges::for_each(place, [&](const XPathStep&) { matcher.leave(); });
+    }
+}
+
+}  // namespace
+}  // namespace tavo::util::xml
