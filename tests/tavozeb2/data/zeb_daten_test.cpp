@@ -1,0 +1,129 @@
+#include "tavozeb2/data/zeb_daten.h"
+
+#include <stdexcept>
+
+#include "tavozeb2/data/base64_length.h"
+#include "tavozeb2/data/random_text.h"
+#include "tavozeb2/data/zeb_erkl_daten.h"
+#include "tests/tavozeb2/frame_fixture.h"
+
+namespace tavo::zeb2 {
+namespace {
+
+using Block = FrameTest;
+
+TEST_F(Block, AddReplacesAValueAndInsertKeepsIt) {
+    ZEBDaten& block = addBlock();
+    block.addWert(first("/A/B"), "1");
+    block.addWert(first("/A/B"), "2");
+    EXPECT_FALSE(block.insertWert(first("/A/B"), "3"));
+    EXPECT_TRUE(block.insertWert(first("/A/C"), ""));
+
+    EXPECT_EQ(block.getWert(first("/A/B")), "2");
+    EXPECT_TRUE(block.hasWert(first("/A/C")));
+    EXPECT_FALSE(block.hasWert(ZEBIdentifier("/A/B", {1, 2})));
+    EXPECT_EQ(block.getWert(ZEBIdentifier("/A/B", {1, 1}, 1)), "");
+    EXPECT_TRUE(block.containsRootElement("A"));
+    EXPECT_FALSE(block.containsRootElement("B"));
+}
+
+TEST_F(Block, RefusesAnIdentifierWithoutIndices) {
+    ZEBDaten& block = addBlock();
+    const ZEBIdentifier bare = first("no steps");
+    EXPECT_THROW(block.addWert(bare, "1"), std::invalid_argument);
+    EXPECT_THROW(block.getWert(bare), std::invalid_argument);
+    EXPECT_THROW(block.getRabeDaten().getReferenzId(bare), std::invalid_argument);
+    EXPECT_THAT(block.getWerte(), IsEmpty());
+}
+
+TEST_F(Block, BothIteratorsRunInIdentifierOrder) {
+    ZEBDaten& block = addBlock();
+    block.addWert(first("/B"), "b");
+    block.addWert(first("/A"), "a");
+    const auto walk = [](const auto& cursor) {
+        std::string seen;
+        for (; cursor->hasNext(); cursor->next()) {
+            seen += cursor->getIdentifier().getName() + cursor->getWert();
+        }
+        return seen;
+    };
+    EXPECT_EQ(walk(block.createIterator()), "/Aa/Bb");
+    EXPECT_EQ(walk(block.createPrintIterator()), "/Aa/Bb");
+}
+
+TEST_F(Block, EqualityIgnoresWhatTravelsBesideTheValues) {
+    ZEBDaten& block = addBlock();
+    ZEBDaten copy = block;
+    copy.addZusatzInfo("info");
+    copy.setAnhaengeVersion("1");
+    copy.getRabeDaten().setRabeId("id");
+    EXPECT_TRUE(copy == block);
+    copy.setDatenLieferant("other");
+    EXPECT_FALSE(copy == block);
+    copy = block;
+    copy.addWert(first("/A"), "");
+    EXPECT_FALSE(copy == block);
+}
+
+TEST_F(Block, TheDumpNamesTheFieldsButNotTheirValues) {
+    addBlock().addWert(ZEBIdentifier("/A/B/C", {1, 2}), "secret");
+    blocks().add(std::make_unique<ZEBEErklDaten>());
+    blocks().dump();
+    EXPECT_THAT(host.lines,
+                ElementsAre("2 ZEBNutzdatenListe  Nutzdatenliste mit 2 Nutzdatensaetzen",
+                            "1 ZEBNutzdatenListe  - 1. Nutzdatensatz:", "1 ZEBDaten  Nutzdaten mit 1 Feldern.",
+                            "1 ZEBDaten  /A/B/C (1, 2), Usb: -2, Index Lieferung: DEFAULT",
+                            "1 ZEBNutzdatenListe  - 2. Nutzdatensatz:",
+                            "2 ZEBEErklDaten  Nutzdaten eines qXML-Erklaerungssteuerfalls inklusive Vorsatzdaten",
+                            "1 ZEBDaten  Nutzdaten mit 0 Feldern."));
+
+    clearLog();
+    host.logLevel = iface::LogLevel::Info;
+    blocks().dump();
+    EXPECT_EQ(host.lines.size(), 1U);
+    EXPECT_THAT([&] { blocks().at(2); }, testing::ThrowsMessage<std::out_of_range>("invalid vector subscript"));
+}
+
+TEST(ErklDaten, EachDialectHasItsOwnVorsatzAndLabels) {
+    ZEBErklDaten classic;
+    classic.setOrdNrArt("O");
+    classic.setStNr("1");
+    EXPECT_EQ(classic.getWert(ZEBIdentifier("/Vorsatzdat/Vorsatzdaten/ordNrArt", {1, 1})), "O");
+    EXPECT_EQ(classic.getWert(ZEBIdentifier("/Vorsatzdat/Vorsatzdaten/StNr", {1, 1})), "1");
+    EXPECT_EQ(classic.getStNr(), "1");
+    EXPECT_EQ(classic.getFeldbezeichnung(ZEBIdentifier("/A/B", {2, 3})), "B/2.3");
+
+    ZEBEErklDaten qxml;
+    qxml.setStNr("1");
+    qxml.addWert(first("/Vorsatz/Ordnungsbegriff"), "2");
+    EXPECT_EQ(qxml.getStNr(), "2");
+    qxml.addWert(first("/Vorsatz/OrdNrArt"), "S");
+    EXPECT_EQ(qxml.getStNr(), "1");
+    EXPECT_EQ(qxml.getFeldbezeichnung(ZEBIdentifier("/A/B", {2, 3})), "/A[2]/B[3]");
+}
+
+TEST(ErklDaten, TheFirstKennnummerAndZuordnungStay) {
+    ZEBErklDaten block;
+    block.addPrivateKennnummer(first("/A/B"), "1");
+    EXPECT_THAT([&] { block.addPrivateKennnummer(first("/A/B"), "2"); },
+                testing::ThrowsMessage<PrivateKennnummerFehler>(
+                    "Unter /A/B ist bereits eine private Kennnummer hinterlegt worden"));
+    EXPECT_EQ(block.getPrivateKennnummer(first("/A/B")), "1");
+
+    block.addZuordnung(first("/A/B"), "1");
+    block.addZuordnung(first("/A/B"), "2");
+    EXPECT_EQ(block.getZuordnungen().at(first("/A/B")), "1");
+}
+
+TEST(Base64Length, CountsOnlySymbols) {
+    EXPECT_EQ(base64DecodedLength("+/9z"), 3U);
+    EXPECT_EQ(base64DecodedLength("Zm9v\r\nYg=="), 4U);
+    EXPECT_EQ(base64DecodedLength({}), 0U);
+}
+
+TEST(RandomText, AvoidsTheExcludedTexts) {
+    EXPECT_THAT(randomText3({"1", "2", "3", "4", "5", "6", "7", "8", "9"}), testing::MatchesRegex("[A-Z]{3}"));
+}
+
+}  // namespace
+}  // namespace tavo::zeb2

@@ -1,0 +1,191 @@
+#include "tavozeb2/validation/zeb_validator.h"
+
+#include <stdexcept>
+
+#include "rules/base/exceptions.h"
+#include "rules/base/logging/logger.h"
+#include "rules/values/date/german_time.h"
+#include "tavozeb2/validation/check_freigabedatum_pruefen.h"
+#include "tavozeb2/validation/zeb_daten_wrapper.h"
+#include "tests/tavozeb2/fake_validator.h"
+#include "tests/tavozeb2/frame_fixture.h"
+
+namespace tavo::zeb2 {
+namespace {
+
+class Validation : public FrameTest {
+protected:
+    ResultCode validate(bool emptyContextCheck = true) {
+        return run(ZebValidator(validator, emptyContextCheck), block);
+    }
+
+    void find(int fehler, int hinweise) {
+        validator.script = [=](rules::IErgebnis& ergebnis) {
+            for (int i = 0; i < fehler; ++i) {
+                ergebnis.addFehler("r", "1", first("/Antrag/Titel"), "");
+            }
+            for (int i = 0; i < hinweise; ++i) {
+                ergebnis.addHinweis("r", "2", first("/Antrag/Titel"), "");
+            }
+        };
+    }
+
+    FakeValidator validator;
+    ZEBDaten& block = addBlock();
+};
+
+TEST_F(Validation, AnswersByTheGravestFinding) {
+    const struct {
+        int fehler;
+        int hinweise;
+        ResultCode code;
+        const char* summary;
+    } cases[] = {
+        {0, 0, TAVO_OK, "1 Beende Validierung: Keine Fehler gefunden"},
+        {0, 2, TAVO_GLOBAL_HINWEISE, "2 Es wurden 2 Hinweise gefunden"},
+        {1, 2, TAVO_GLOBAL_PRUEF_FEHLER, "2 Es wurden 1 Plausibilisierungsfehler gefunden"},
+    };
+    for (const auto& c : cases) {
+        find(c.fehler, c.hinweise);
+        EXPECT_EQ(validate(), c.code);
+        EXPECT_EQ(host.lines.back(), c.summary);
+    }
+}
+
+TEST_F(Validation, CountsAnEmptyGroupAsAnError) {
+    block.addWert(ZEBIdentifier("/Kind/Betreuung", {3, 2}), "");
+    EXPECT_EQ(validate(/*emptyContextCheck=*/false), TAVO_OK);
+    EXPECT_EQ(validate(), TAVO_GLOBAL_PRUEF_FEHLER);
+
+    ASSERT_EQ(results.fehler.size(), 1U);
+    const test::FakeEntry entry = results.fehler.front();
+    EXPECT_THAT((std::vector{entry.ticket, entry.feldId, entry.zeile, entry.lfdNummer, entry.regelname, entry.regelId,
+                             entry.text}),
+                ElementsAre("T1", "/Nutzdaten[1]/Kind[3]/Betreuung[2]", "", "3", "formalePruefung", "kontextLeer",
+                            "Der Kontext '/Nutzdaten[1]/Kind[3]/Betreuung[2]' ist leer."));
+    find(3, 0);
+    validate();
+    EXPECT_EQ(host.lines.back(), "2 Es wurden 4 Plausibilisierungsfehler gefunden");
+}
+
+TEST_F(Validation, EmptyGroupsAreAllowedByVersion1OfTheSchema) {
+    block.addWert(first("/Kind"), "");
+    for (const auto& [version, code] : {std::pair{"1.4", TAVO_OK}, {"10.0", TAVO_GLOBAL_PRUEF_FEHLER}}) {
+        rules::DatenartDefinition datenart = rules::test::sample::datenart;
+        datenart.qXMLSchemaSpecificationVersion = version;
+        const auto meta = rules::test::makeSampleDatenart(datenart);
+        validator.meta = meta.get();
+        EXPECT_EQ(run(ZebValidator(validator), block), code) << version;
+    }
+}
+
+TEST_F(Validation, TakesTheRuleKindFromTheHeader) {
+    const struct {
+        bool vorgabe;
+        bool erweitert;
+        int regelart;
+    } cases[] = {{false, false, 0}, {false, true, 0}, {true, false, 1}, {true, true, 3}};
+    for (const auto& c : cases) {
+        header.regelartVorgabe = c.vorgabe;
+        header.regelartVorgabeErweitert = c.erweitert;
+        validate();
+        EXPECT_EQ(static_cast<int>(validator.lastParameters.regelart), c.regelart);
+    }
+}
+
+TEST_F(Validation, RunsAtTheCurrentTimeWithoutATestDate) {
+    const rules::TimePoint before = rules::germanLocalNow();
+    EXPECT_EQ(validate(), TAVO_OK);
+    EXPECT_GE(validator.lastParameters.referenzZeit, before);
+    EXPECT_THAT(host.lines, Contains("2 Die Einstellung 'test.datum' ist unbekannt."));
+
+    host.settings.emplace(iface::testDateKey, "");
+    EXPECT_EQ(validate(), TAVO_OK);
+    EXPECT_EQ(host.lines.size(), 1U);
+}
+
+TEST_F(Validation, ATestDateNeedsATestCaseAndATimeOfDay) {
+    std::string& setting = host.settings[std::string(iface::testDateKey)] = "20170315120000";
+    EXPECT_EQ(validate(), TAVO_GLOBAL_ECHTFALL_NICHT_ERLAUBT);
+
+    header.testfall = true;
+    for (const char* text : {"20170315120000", "201703151200"}) {
+        setting = text;
+        EXPECT_EQ(validate(), TAVO_OK);
+        EXPECT_EQ(validator.lastParameters.referenzZeit, rules::TimePoint({2017, 3, 15}, {12, 0, 0}));
+    }
+    for (const char* text : {"20170315", "2017", "20170230120000", "2017-03-15 12:00"}) {
+        setting = text;
+        EXPECT_EQ(validate(), TAVO_GLOBAL_EINSTELLUNG_WERT_UNGUELTIG) << text;
+        EXPECT_THAT(host.errors, ElementsAre(StartsWith("Fehler beim Auswerten des Test-Datums '" + setting + "': ")));
+    }
+}
+
+TEST_F(Validation, OnlyAValidatorExceptionBecomesACode) {
+    validator.script = [](rules::IErgebnis&) { throw rules::ValidatorException("", "", "", "kaputt"); };
+    EXPECT_EQ(validate(), TAVO_GLOBAL_INTERNER_FEHLER);
+    EXPECT_THAT(host.errors, ElementsAre("Aufruf des Validators scheiterte: kaputt"));
+
+    validator.script = [](rules::IErgebnis&) { throw std::runtime_error("kaputt"); };
+    EXPECT_THROW(validate(), std::runtime_error);
+}
+
+TEST_F(Validation, TheWrapperFillsContainersAndTakesNoValues) {
+    block.addWert(first("/Antrag/Titel"), "Dr.");
+    const auto wrapper = wrapBlock(block, *validator.meta);
+    EXPECT_EQ(wrapper->getWert(first("/Kind")), "x");
+    EXPECT_EQ(wrapper->getWert(first("/Antrag/Titel")), "Dr.");
+    EXPECT_EQ(wrapper->getFeldbezeichnung(first("/Kind")), "/Nutzdaten[1]/Kind[1]");
+    EXPECT_THROW(wrapper->addWert(first("/Antrag/Titel"), ""), std::runtime_error);
+}
+
+TEST_F(Validation, APrivateKennnummerReachesTheHostThroughTheWrapper) {
+    ZEBEErklDaten erklaerung;
+    erklaerung.addPrivateKennnummer(first("/Antrag/Titel"), "mine");
+    find(1, 0);
+    run(ZebValidator(validator, true), erklaerung);
+    EXPECT_EQ(results.fehler.at(0).privateKennnummer, "mine");
+}
+
+TEST_F(Validation, TheReleaseDateRulesStayUnlessTheSenderMaySwitchThemOff) {
+    const std::string off = "2 Pruefungen zum Freigabedatum werden deaktiviert";
+    const std::string kept = "3 Pruefungen zum Freigabedatum werden nicht deaktiviert";
+    const struct {
+        bool asked;
+        bool restricted;
+        const char* herstellerId;
+        bool active;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {false, false, "100001", true, {}},
+        {true, false, "x", false, {off}},
+        {true, true, "12345", true, {kept}},
+        {true, true, " +100002x", false, {off}},
+        {true, true, "x100001", true, {"4 Die Hersteller-ID x100001 ist nicht numerisch", kept}},
+        {true, true, "4295067297", true, {"4 Die Hersteller-ID 4295067297 ist nicht numerisch", kept}},
+    };
+    const auto evaluate = [&](rules::IApplikationsBed& condition) {
+        rules::IdentifierSet unused;
+        rules::LoggerImpl logger;
+        clearLog();
+        return condition.evaluate(block, ZEBIdentifier(), unused, unused, logger);
+    };
+    for (const auto& c : cases) {
+        header.abschaltungAngefordert = c.asked;
+        header.abschaltungEingeschraenkt = c.restricted;
+        header.herstellerId = c.herstellerId;
+        validator.script = [&](rules::IErgebnis&) {
+            EXPECT_EQ(evaluate(*validator.lastConditions.at("TAVO_DV_Freigabedatum_pruefen")), c.active)
+                << c.herstellerId;
+            EXPECT_EQ(host.lines, c.lines);
+        };
+        validate();
+    }
+
+    CheckFreigabedatumPruefen unbound;
+    EXPECT_TRUE(evaluate(unbound));
+    EXPECT_THAT(host.errors, ElementsAre("Kontrolldaten nicht verfuegbar"));
+}
+
+}  // namespace
+}  // namespace tavo::zeb2
