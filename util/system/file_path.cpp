@@ -199,10 +199,10 @@ FilePath FilePath::canonical() const {
 }
 
 std::u16string FilePath::toWide() const {
-    const std::string full = canonical().text_;
+    const FilePath full = canonical();
+    const std::string prefix(full.text_.starts_with(uncPrefix) ? "" : longPathPrefix);
     try {
-        return boost::locale::conv::utf_to_utf<char16_t>(
-            full.starts_with(uncPrefix) ? full : std::string(longPathPrefix) + full, boost::locale::conv::stop);
+        return boost::locale::conv::utf_to_utf<char16_t>(prefix + full.text_, boost::locale::conv::stop);
     } catch (const boost::locale::conv::conversion_error&) {
         throw TavoException("Fehler bei der Pfadkonvertierung von " + text_ + " nach UTF-16, Systemfehlercode " +
                             std::to_string(EILSEQ));

@@ -130,6 +130,9 @@ TEST(XmlReader, ChecksTheDeclaredEncoding) {
     EXPECT_TRUE(right.getChildResult(0).isEncodingDeclared());
     EXPECT_FALSE(read("<?xml version='1.0'?><a/>", "a").isEncodingDeclared());
     EXPECT_EQ(readRawXmlString("<?xml version='1.0' encoding='ISO-8859-1'?><a>\xE4</a>", "a"), "\xE4");
+    const std::u16string utf16 = u"\uFEFF<a>x</a>";
+    EXPECT_EQ(readRawXmlString({reinterpret_cast<const char*>(utf16.data()), 2 * utf16.size()}, "a"),
+              std::string("x\0", 2));
     EXPECT_EQ(XmlResultSet(std::vector<XmlResultEntry>(), "x", true).getErrorMessage(),
               "Konnte Transcoder fuer \"x\" nicht initialisieren");
 }

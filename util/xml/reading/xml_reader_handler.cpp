@@ -34,7 +34,9 @@ XmlReaderHandler::~XmlReaderHandler() {
 void XmlReaderHandler::read() {
     // A step that throws leaves hasMore false: the parser cannot go on after it.
     while (!stopped_ && std::exchange(state_.hasMore, false)) {
-        stepStart_ = offset();
+        if (skippedDepth_ == 0) {
+            stepStart_ = offset();
+        }
         state_.hasMore = state_.reader->parseNext(state_.token);
     }
     if (copy_) {

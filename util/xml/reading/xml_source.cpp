@@ -5,11 +5,22 @@
 #include "util/text/utf8.h"
 
 namespace tavo::util::xml {
+namespace {
+
+std::size_t byteOrderMarkSize(std::string_view text) {
+    constexpr std::string_view marks[] = {utf8str::utf8ByteOrderMark, "\xFE\xFF", "\xFF\xFE"};
+    for (const std::string_view mark : marks) {
+        if (text.starts_with(mark)) {
+            return mark.size();
+        }
+    }
+    return 0;
+}
+
+}  // namespace
 
 // The parser does not count a byte-order mark in its offsets.
-XmlSource::XmlSource(std::string_view text)
-    : text_(text),
-      byteOrderMarkSize_(text.starts_with(utf8str::utf8ByteOrderMark) ? utf8str::utf8ByteOrderMark.size() : 0) {}
+XmlSource::XmlSource(std::string_view text) : text_(text), byteOrderMarkSize_(byteOrderMarkSize(text)) {}
 
 std::string_view XmlSource::slice(std::size_t begin, std::size_t end) const {
     if (begin > end || end > text_.size()) {
