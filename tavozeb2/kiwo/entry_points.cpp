@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "tavozeb2/kiwo/built_in_template.h"
 #include "tavozeb2/kiwo/kiwo_data_processing_service.h"
 #include "tavozeb2/kiwo/plugin_properties.h"
 #include "tavozeb2/kiwo/schemas.h"
@@ -68,7 +69,7 @@ iface::ISchemaResolverService* tavo_plugin_get_schema_resolver_service_kiwo(ifac
 
 iface::IVarnekDataProcessingService* tavo_plugin_get_dataprocessing_service_kiwo(iface::PluginHost* host) {
     HostHandle handle(host);
-    return new KiwoDataProcessingService(getValidator(), pluginProperties(), std::move(handle));
+    return new KiwoDataProcessingService(getValidator(), builtInTemplate(), pluginProperties(), std::move(handle));
 }
 
 }  // namespace tavo::kiwo

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "rules/engine/tz_validator.h"
+#include "tavozeb2/print/page_description.h"
 #include "tavozeb2/services/varnek_data_processing_service.h"
 #include "util/result_codes.h"
 
@@ -12,10 +13,13 @@ namespace tavo::kiwo {
 /// Reads, processes and prints wage-tax returns.
 class KiwoDataProcessingService final : public zeb2::VarnekDataProcessingService {
 public:
-    /// `validator` must outlive the service.
-    KiwoDataProcessingService(const rules::ITZValidator& validator, iface::TextPairs properties,
+    /// `validator` and the bytes of the template must outlive the service.
+    KiwoDataProcessingService(const rules::ITZValidator& validator,
+                              zeb2::PrintUtils::CompressedTemplate builtInTemplate, iface::TextPairs properties,
                               std::unique_ptr<iface::PluginHost> host)
-        : VarnekDataProcessingService(std::move(properties), std::move(host)), validator_(validator) {}
+        : VarnekDataProcessingService(std::move(properties), std::move(host)),
+          validator_(validator),
+          builtInTemplate_(builtInTemplate) {}
 
     iface::ResultCode read(iface::IProcessingRequest& request) override;
     iface::ResultCode process(iface::IProcessingRequest& request, const iface::IDefdaten& defdaten,
@@ -28,6 +32,7 @@ public:
 
 private:
     const rules::ITZValidator& validator_;
+    zeb2::PrintUtils::CompressedTemplate builtInTemplate_;
 };
 
 }  // namespace tavo::kiwo
