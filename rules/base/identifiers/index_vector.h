@@ -41,8 +41,14 @@ IndexVector parseIntList(std::string_view text);
 
 std::uint64_t hashIndexVector(std::span<const int> indices);
 
+/// For hash tables: several times cheaper than `hashIndexVector`, and good enough for small numbers.
 struct IndexVectorHash {
-    std::size_t operator()(const IndexVector& indices) const { return hashIndexVector(indices); }
+    std::size_t operator()(const IndexVector& indices, std::size_t seed = 0) const {
+        for (const int index : indices) {
+            seed = seed * 1'000'003 + static_cast<std::size_t>(index);
+        }
+        return seed;
+    }
 };
 using IndexVectorSet = std::unordered_set<IndexVector, IndexVectorHash>;
 

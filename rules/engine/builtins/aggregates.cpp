@@ -33,6 +33,13 @@ Out RuntimeController::combine(const IterationState& state, TemplateList fields,
                                bool restrictToExisting) const {
     for (const IdentifierTemplate& field : fields) {
         const IFormatDefinition* format = meta_.getFormatDefinition(field.getName());
+        if (const RtInternalIdentifier* instance = field.fixedInstance()) {
+            if (!isApplicable(*instance)) {
+                return combiner.emptyResult();
+            }
+            combiner.add(read<In>(*this, *instance), format);
+            continue;
+        }
         FieldInstanceIterator iterator(field, state);
         const std::int64_t expected = iterator.combinationCount();
         if (boundByStoredMaxima(iterator)) {

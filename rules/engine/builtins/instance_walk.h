@@ -71,6 +71,9 @@ bool anyInstance(InstanceWalk instances, const Test& test) {
 template <typename Test>
 bool anyInstance(const RuntimeController& controller, const IterationState& state, const IdentifierTemplate& field,
                  Reach reach, const Test& test) {
+    if (const RtInternalIdentifier* instance = field.fixedInstance()) {
+        return test(*instance);
+    }
     if (!field.isRepeatable()) {
         return test(field.resolve(state));
     }

@@ -130,24 +130,30 @@ std::size_t IterationSpec::checked(std::size_t level) const {
     return level;
 }
 
-IterationStateIterator::IterationStateIterator(IterationSpec spec)
-    : spec_(std::move(spec)), current_(spec_.start_), hasNext_(advance(0, Mode::Reset)) {}
+IterationStateIterator::IterationStateIterator(const IterationSpec& spec)
+    : spec_(spec), current_(spec_.start_), hasNext_(advance(0, Mode::Reset)) {}
 
 IterationState IterationStateIterator::next() {
     if (!hasNext_) {
         throw std::runtime_error("NoSuchElement");
     }
     IterationState state = currentState(nullptr);
-    hasNext_ = advance(0, Mode::Increment);
+    hasNext_ = increment();
     return state;
+}
+
+bool IterationStateIterator::increment() {
+    for (std::size_t level = current_.size(); level-- > 0;) {
+        if (advance(level, Mode::Increment)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IterationStateIterator::advance(std::size_t level, Mode mode) {
     if (level == current_.size()) {
         return spec_.predicate_ == nullptr || spec_.predicate_->test(currentState(spec_.enclosing_.get()));
-    }
-    if (mode == Mode::Increment && level + 1 < current_.size() && advance(level + 1, mode)) {
-        return true;
     }
     return std::cmp_equal(level, spec_.keyLevel_) ? advanceKey(level, mode) : advanceLevel(level, mode);
 }

@@ -97,7 +97,7 @@ private:
 /// so that a rule about an empty group is still evaluated once.
 class IterationStateIterator {
 public:
-    explicit IterationStateIterator(IterationSpec spec);
+    explicit IterationStateIterator(const IterationSpec& spec);
 
     bool hasNext() const { return hasNext_; }
     /// Throws `std::runtime_error` when there is no further state.
@@ -106,7 +106,9 @@ public:
 private:
     enum class Mode { Reset, Increment };
 
-    /// Moves the levels from `level` on to their first or next combination; false when there is none.
+    /// Moves on to the next combination; false when there is none.
+    bool increment();
+    /// Moves a level to its first or next value for which the deeper levels have a combination, and resets those.
     bool advance(std::size_t level, Mode mode);
     bool advanceLevel(std::size_t level, Mode mode);
     bool advanceKey(std::size_t level, Mode mode);

@@ -73,7 +73,8 @@ void CheckCommand::FormalCheck::checkContainer(const IIdentifier& input, const C
         return;
     }
     if (const std::string value = daten_.getWert(input); !value.empty()) {
-        staged_.try_emplace(RtInternalIdentifier(input), Texts{value, value});
+        const auto entry = staged_.try_emplace(RtInternalIdentifier(input), Texts{value, value}).first;
+        noteEnclosingGroups(entry->first, container.parent);
     }
 }
 
@@ -210,15 +211,23 @@ void CheckCommand::FormalCheck::stage(const IIdentifier& input, const FeldInfo& 
     if (isNew && feld.maxUSB != noUsb) {
         store_.getUsbNummerierung().registerUsb(entry->first, entry->second.internal);
     }
+    noteEnclosingGroups(entry->first, feld.container);
+}
+
+void CheckCommand::FormalCheck::noteEnclosingGroups(const RtInternalIdentifier& member,
+                                                    const ContainerInfo* innermost) {
+    for (const ContainerInfo* group = innermost; group != nullptr; group = group->parent) {
+        IndexVector indices = sliceIndexVector(member.getIndices(), 0, group->maxIndices.size());
+        if (!enclosingGroups_.insert({group, member.getUsbNr(), std::move(indices)}).second) {
+            return;
+        }
+    }
 }
 
 // Rules ask whether a group is present as they ask it of a field, so each group instance gets a value of its own.
 void CheckCommand::FormalCheck::stageEnclosingGroups() {
-    for (const auto& [identifier, texts] : staged_) {
-        auto group = identifier.containerIdentifier(meta_.getPfadName(identifier.getName()));
-        while (group && staged_.try_emplace(*group, placeholderTexts()).second) {
-            group = group->containerIdentifier(group->getName());
-        }
+    for (const auto& [group, usb, indices] : enclosingGroups_) {
+        staged_.try_emplace({group->pfadName, indices, usb}, placeholderTexts());
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "rules/engine/run/check_command.h"
 #include "rules/values/errors/formale_fehler_constants.h"
@@ -36,6 +38,7 @@ private:
     PruefErgebnis checkFieldContent(std::string& value, const IIdentifier& input, const FeldInfo& feld) const;
 
     void stage(const IIdentifier& input, const FeldInfo& feld, FeldWerteSpeicher::Texts texts);
+    void noteEnclosingGroups(const RtInternalIdentifier& member, const ContainerInfo* innermost);
     void stageEnclosingGroups();
     void handOver();
     void reportUnknownFields() const;
@@ -51,6 +54,8 @@ private:
     IErgebnis& ergebnis_;
     /// With the USB numbers of the input. The first value of an instance stays.
     std::map<RtInternalIdentifier, FeldWerteSpeicher::Texts> staged_;
+    /// The instances of the groups that hold what is staged: container, USB number and indices.
+    std::set<std::tuple<const ContainerInfo*, int, IndexVector>> enclosingGroups_;
 };
 
 }  // namespace varnekrules_54_0

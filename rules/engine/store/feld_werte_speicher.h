@@ -137,6 +137,14 @@ public:
     int maxUsbOfForms(std::span<const std::string_view> forms) const;
 
 private:
+    /// Rules look values up by the hundred, and stored identifiers have no semantic index to take into account.
+    struct InstanceHash {
+        std::size_t operator()(const RtInternalIdentifier& identifier) const {
+            const std::size_t seed = std::hash<std::string>()(identifier.getName()) + identifier.getUsbNr();
+            return IndexVectorHash()(identifier.getIndices(), seed);
+        }
+    };
+
     const Texts* find(const RtInternalIdentifier& identifier) const;
     const std::string& columnValueOf(const RtInternalIdentifier& identifier, const std::string& text) const;
     RtInternalIdentifier resolveKeyLevel(const RtInternalIdentifier& identifier, std::string_view key) const;
@@ -150,7 +158,7 @@ private:
     const IDaten* daten_ = nullptr;
     ApplicationConditions conditions_;
 
-    std::unordered_map<RtInternalIdentifier, Texts> values_;
+    std::unordered_map<RtInternalIdentifier, Texts, InstanceHash> values_;
     UsbNummerierung usbNumbering_;
     IndexFeldIndex keyIndex_;
 

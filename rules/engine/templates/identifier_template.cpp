@@ -14,6 +14,10 @@ bool isSpan(LayerSpec range) {
     return range.start != range.end;
 }
 
+bool isFixed(LayerSpec range) {
+    return !isSpan(range) && (range.start >= 0 || range.start == noUsb);
+}
+
 /// What the start of a layer stands for in `state`.
 int resolveStart(LayerSpec range, std::size_t layer, const IterationState& state) {
     switch (range.start) {
@@ -70,6 +74,10 @@ IdentifierTemplate::IdentifierTemplate(std::string name, LayerSpec usbRange, std
       repeatable_(isSpan(usbRange) || std::ranges::any_of(indexRanges, isSpan)),
       useEnclosing_(useEnclosing) {
     layers_.insert(layers_.end(), indexRanges.begin(), indexRanges.end());
+    if (std::ranges::all_of(layers_, isFixed) && semanticIndexTemplate_.isNone() && predicate == nullptr &&
+        !useEnclosing) {
+        fixedInstance_ = resolve({});
+    }
 }
 
 IdentifierTemplate::IdentifierTemplate(const RtInternalIdentifier& identifier)
@@ -86,6 +94,9 @@ LayerSpec IdentifierTemplate::getIndexRangeAt(std::size_t level) const {
 }
 
 RtInternalIdentifier IdentifierTemplate::resolve(const IterationState& state) const {
+    if (fixedInstance_) {
+        return *fixedInstance_;
+    }
     const IterationState& referred = referredState(state);
     IndexVector indices;
     for (std::size_t layer = 1; layer < layers_.size(); ++layer) {

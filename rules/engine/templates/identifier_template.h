@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@ public:
     /// A text in double quotes, or the empty text, is a fixed key; any other is the text form of the key field.
     static SemanticIndexTemplate fromText(std::string_view text);
 
+    bool isNone() const { return kind_ == Kind::None; }
     /// A key field gives no semantic index in an empty state.
     SemanticIndexSpec resolve(const IterationState& state) const;
 
@@ -75,6 +77,10 @@ public:
     bool isUniqueName() const { return nameKind_ == NameKind::UniqueName; }
     bool usesEnclosingState() const { return useEnclosing_; }
 
+    /// The one instance that the template names, if that hangs on no state, key or predicate; otherwise null.
+    /// Resolving or walking such a template gives the same, at a greater cost.
+    const RtInternalIdentifier* fixedInstance() const { return fixedInstance_ ? &*fixedInstance_ : nullptr; }
+
     // The next three throw `std::invalid_argument` when the state lacks what the template refers to.
 
     /// The one instance that the template names in `state`. Also throws for an index range that is not a single value.
@@ -97,6 +103,7 @@ private:
     NameKind nameKind_ = NameKind::Empty;
     bool repeatable_ = false;
     bool useEnclosing_ = false;
+    std::optional<RtInternalIdentifier> fixedInstance_;
 };
 
 /// The templates that a built-in operation looks at, in order.
