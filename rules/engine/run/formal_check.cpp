@@ -204,7 +204,7 @@ PruefErgebnis CheckCommand::FormalCheck::checkFieldContent(std::string& value, c
 
 // Staging
 
-void CheckCommand::FormalCheck::stage(const IIdentifier& input, const FeldInfo& feld, Texts texts) {
+void CheckCommand::FormalCheck::stage(const IIdentifier& input, const FeldInfo& feld, Texts&& texts) {
     const std::vector<int>& indices = input.getIndices();
     const auto [entry, isNew] = staged_.try_emplace(
         {feld.uniqueName, IndexVector(indices.begin(), indices.end()), input.getUsbNr()}, std::move(texts));

@@ -37,7 +37,7 @@ private:
     /// Turns the line ends of `value` into line feeds.
     PruefErgebnis checkFieldContent(std::string& value, const IIdentifier& input, const FeldInfo& feld) const;
 
-    void stage(const IIdentifier& input, const FeldInfo& feld, FeldWerteSpeicher::Texts texts);
+    void stage(const IIdentifier& input, const FeldInfo& feld, FeldWerteSpeicher::Texts&& texts);
     void noteEnclosingGroups(const RtInternalIdentifier& member, const ContainerInfo* innermost);
     void stageEnclosingGroups();
     void handOver();

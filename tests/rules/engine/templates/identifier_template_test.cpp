@@ -44,6 +44,15 @@ TEST(IdentifierTemplate, ResolvesNeitherASpanNorWhatTheStateLacks) {
     EXPECT_THROW(field("F@-2@1").getIndexRangeAt(1), std::out_of_range);
 }
 
+TEST(IdentifierTemplate, HasAFixedInstanceOnlyWhenNothingCanChangeIt) {
+    const IdentifierTemplate fixed = field("F@-2@1@2");
+    ASSERT_NE(fixed.fixedInstance(), nullptr);
+    EXPECT_EQ(*fixed.fixedInstance(), FieldInstanceIterator(fixed).firstInstance());
+    for (const char* text : {"F@e@1", "F@1-2@1", "F@-2@1-2", "F@-2@-4", "F@-2@-6", "F@-2@1#G@-2@1"}) {
+        EXPECT_EQ(field(text).fixedInstance(), nullptr) << text;
+    }
+}
+
 TEST(IdentifierTemplate, MayReferToTheEnclosingState) {
     const IdentifierTemplate outer = IdentifierTemplateBuilder()
                                          .assignFrom(field("F@-2@e@-4"))
