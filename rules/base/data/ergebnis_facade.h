@@ -11,6 +11,7 @@ namespace varnekrules_54_0 {
 
 enum class ErgebnisArt { Fehler = 0, Hinweis = 1, Info = 2 };
 
+/// One finding, as it was reported.
 struct ErgebnisEintrag {
     std::string schluessel;
     ErgebnisArt art;

@@ -1,5 +1,8 @@
 #include "rules/meta/formats/format_definition_vordefiniert.h"
 
+#include <stdexcept>
+
+#include "rules/base/text/strings.h"
 #include "rules/meta/formats/format_fehler.h"
 
 namespace varnekrules_54_0 {
@@ -18,19 +21,33 @@ PruefErgebnis FormatDefinitionVordefiniert::pruefe(const FormatPruefKontext& kon
         return static_cast<PruefErgebnis>(result.getPruefErgebnis());
     }
     if (const int fehlerId = result.getFehlerId(); fehlerId != 0) {
-        const std::string_view errorKey = typ_.getErrorKey(fehlerId);
+        const std::string_view errorKey = requireErrorKey(fehlerId);
         return meldeFormatFehler(errorKey, feldtypFehlerText(errorKey, fehlerId), kontext);
     }
     return typ_.getName() == "EMail" ? pruefeLaenge(kontext) : PruefErgebnis::Gueltig;
 }
 
 PruefErgebnis FormatDefinitionVordefiniert::pruefeWert(std::string_view wert, IDefdatenSteuernummer* defdaten) const {
-    return typ_.pruefe(wert, defdaten).getFehlerId() == 0 ? PruefErgebnis::Gueltig : PruefErgebnis::Fehler;
+    const int fehlerId = typ_.pruefe(wert, defdaten).getFehlerId();
+    if (fehlerId == 0) {
+        return PruefErgebnis::Gueltig;
+    }
+    requireErrorKey(fehlerId);
+    return PruefErgebnis::Fehler;
 }
 
 std::string FormatDefinitionVordefiniert::konvertiere(std::string_view wert, const DarstellungsOptionen& darstellung,
                                                       bool zuAnzeige, IDefdatenSteuernummer* defdaten) const {
     return typ_.konvertiere(wert, darstellung, zuAnzeige, defdaten).wert;
+}
+
+std::string_view FormatDefinitionVordefiniert::requireErrorKey(int fehlerId) const {
+    const std::string_view errorKey = typ_.getErrorKey(fehlerId);
+    if (isNullOrEmpty(errorKey)) {
+        throw std::runtime_error(
+            replaceAll("Der vordefinierte Feldtyp '%s' wird nicht unterstuetzt.", "%s", typ_.getName()));
+    }
+    return errorKey;
 }
 
 PruefErgebnis FormatDefinitionVordefiniert::pruefeLaenge(const FormatPruefKontext& kontext) const {

@@ -27,6 +27,7 @@ public:
     const std::string& getFeldtypName() const { return typ_.getName(); }
 
 private:
+    std::string_view requireErrorKey(int fehlerId) const;
     PruefErgebnis pruefeLaenge(const FormatPruefKontext& kontext) const;
 
     VordefinierterTyp typ_;

@@ -36,6 +36,7 @@ constexpr Texts mitCentFormat{Id::MitCentFormatOhneVorzeichen, Id::MitCentFormat
 constexpr Texts istNull{Id::ZahlNichtGroesserNull, Id::ZahlNichtUngleichNull};
 constexpr Texts zuvieleStellen{Id::ZahlZuvieleStellen, Id::ZahlZuvieleStellenMitVorzeichen};
 
+/// How a fault is reported: for a plain number and for an amount, which is "mit Cent" with two decimals.
 struct FaultRow {
     Fault fault;
     std::string_view errorKey;

@@ -13,6 +13,7 @@ namespace varnekrules_54_0 {
 
 using TextList = std::span<const std::string_view>;
 
+/// A plain number or an amount of money.
 struct ZahlParameter {
     bool vorzeichenErlaubt = false;
     bool nullErlaubt = true;
@@ -29,6 +30,7 @@ struct ZahlParameter {
     std::string_view maxWert{};
 };
 
+/// A free text.
 struct StringParameter {
     int checkedMinLaenge = -1;  ///< What the check demands.
     int checkedMaxLaenge = -1;
@@ -40,12 +42,14 @@ struct StringParameter {
     bool ohneInhaltspruefung = false;
 };
 
+/// A date; the pattern, such as "dd.MM.yyyy", is that of the internal form.
 struct DatumParameter {
     std::string_view pattern;
     bool zusatzPruefung = false;  ///< Dates before 1900 are refused.
     Teilbekanntheit teilbekanntheit = Teilbekanntheit::Bekannt;
 };
 
+/// Two dates of one pattern, with a separator between them.
 struct DatumBereichParameter {
     std::string_view pattern;
     bool zusatzPruefung = false;  ///< Ranges that start before 1900 are refused.
@@ -53,15 +57,18 @@ struct DatumBereichParameter {
     YearCrossing option = YearCrossing::None;
 };
 
+/// A box that is ticked or left out.
 struct JaParameter {
     std::string_view wertWahr;
 };
 
+/// A choice between yes and no.
 struct JaNeinParameter {
     std::string_view wertWahr;
     std::string_view wertFalsch;
 };
 
+/// One of the predefined field types, such as "IBAN".
 struct VordefiniertParameter {
     int minLaenge = -1;  ///< The lengths are checked for "EMail" only.
     int maxLaenge = -1;

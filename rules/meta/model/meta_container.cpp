@@ -26,7 +26,6 @@ MetaContainer::MetaContainer(const MetaContainerDefinition& definition, const Me
         info_.maxUSB = parent->info_.maxUSB;
     } else {
         info_.maxUSB = hasUSB ? definition.maxUSB : noUsb;
-        usbIndexFeldPfad_ = definition.usbIndexFeld;
     }
     if (!definition.indexFields.empty()) {
         indexFieldNames_ = split(definition.indexFields, ',');

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "rules/meta/meta_data_validierung.h"
@@ -28,7 +31,11 @@ public:
 
     void addContainer(const IMetaContainer& child) { children_.push_back(&child); }
     void addFeld(const IMetaFeld& feld);
-    void setUSBIndexFeld(const IMetaFeld* feld) { entity_.setWert(keys::container::usbIndexFeld, feld); }
+    void setUSBIndexFeldPfad(std::string_view path) { usbIndexFeldPfad_ = path; }
+    template <typename T>
+    void setWert(Key<T> key, std::type_identity_t<T> value) {
+        entity_.setWert(key, std::move(value));
+    }
     /// Publishes the children and fields under their keys, once all have been added.
     void setzeListen();
 

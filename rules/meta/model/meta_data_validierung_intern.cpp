@@ -112,8 +112,8 @@ const std::string& MetaDataValidierungIntern::getUniqueName(std::string_view nam
 }
 
 int MetaDataValidierungIntern::getMaxUSB(std::string_view uniqueName) const {
-    if (const FeldInfo* found = findFeldEindeutig(uniqueName)) {
-        return found->maxUSB;
+    if (const MetaFeld* found = root_.findeErstesFeld(uniqueName)) {
+        return found->getInfo().maxUSB;
     }
     const ContainerInfo* found = findContainer(uniqueName);
     return found != nullptr ? found->maxUSB : noUsb;
@@ -154,8 +154,8 @@ const IFormatDefinition* MetaDataValidierungIntern::getFormatDefinition(std::str
 }
 
 int MetaDataValidierungIntern::getMaxZeile(std::string_view uniqueName) const {
-    const FeldInfo* found = findFeldEindeutig(uniqueName);
-    return found != nullptr ? static_cast<int>(found->maxIndices.back()) : 0;
+    const MetaFeld* found = root_.findeErstesFeld(uniqueName);
+    return found != nullptr ? static_cast<int>(found->getInfo().maxIndices.back()) : 0;
 }
 
 const std::vector<long>& MetaDataValidierungIntern::getContainerMaxIndices(std::string_view path) const {

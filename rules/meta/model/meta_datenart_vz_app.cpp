@@ -57,12 +57,7 @@ const std::string& onlyText(const std::vector<boost::any>& params, std::string_v
     if (params.size() != 1) {
         throw std::runtime_error("Anzahl der Parameter muss 1 sein");
     }
-    const auto* text = boost::any_cast<std::string>(&params.front());
-    if (text == nullptr) {
-        throw std::runtime_error("Falscher Datentyp fuer Parameter (erwartet: std::string als " + std::string(meaning) +
-                                 ").");
-    }
-    return *text;
+    return textParameter(params.front(), meaning);
 }
 
 const MetaFeld* feldIn(const StringMap<const MetaFeld*>& felder, std::string_view name) {
@@ -74,10 +69,10 @@ const MetaFeld* feldIn(const StringMap<const MetaFeld*>& felder, std::string_vie
 
 MetaDatenartVZApp::MetaDatenartVZApp(const DatenartDefinition& datenart, std::span<const MetaFeldDefinition> felder,
                                      std::span<const MetaContainerDefinition> container, const ITableCache* tableCache)
-    : name_(composeName(datenart)), entity_(datenartKeys()), tableCache_(tableCache) {
+    : name_(composeName(datenart)), entity_(datenartKeys()), tableCache_(tableCache), q47dv_(datenart.q47dv) {
     setzeSchluessel(datenart);
     baueContainer(container);
-    baueFelder(felder, datenart.q47dv);
+    baueFelder(felder);
     for (const auto& [path, built] : containerByPath_) {
         built->setzeListen();
     }
@@ -125,6 +120,7 @@ void MetaDatenartVZApp::baueContainer(std::span<const MetaContainerDefinition> d
         if (parent != nullptr) {
             parent->addContainer(*entry->second);
         } else {
+            entry->second->setUSBIndexFeldPfad(definition.usbIndexFeld);
             forms.push_back(entry->second.get());
         }
         registriereAnnotationen(definition.pfadName, definition.annotations);
@@ -136,7 +132,7 @@ void MetaDatenartVZApp::baueContainer(std::span<const MetaContainerDefinition> d
                     }));
 }
 
-void MetaDatenartVZApp::baueFelder(std::span<const MetaFeldDefinition> definitions, bool q47dv) {
+void MetaDatenartVZApp::baueFelder(std::span<const MetaFeldDefinition> definitions) {
     for (const MetaFeldDefinition& definition : definitions) {
         MetaContainer& container = parentOf(definition.pfadName);
         const MetaFeld& feld =
@@ -145,9 +141,7 @@ void MetaDatenartVZApp::baueFelder(std::span<const MetaFeldDefinition> definitio
         container.addFeld(feld);
         feldByPath_[info.pfadName] = &feld;
         feldByUniqueName_[info.uniqueName] = &feld;
-        if (q47dv || !feldEindeutig_.contains(info.uniqueName)) {
-            feldEindeutig_[info.uniqueName] = &feld;
-        }
+        firstFeldByUniqueName_.try_emplace(info.uniqueName, &feld);
         registriereAnnotationen(definition.pfadName, definition.annotations);
     }
     for (std::size_t i = 0; i < definitions.size(); ++i) {
@@ -162,7 +156,7 @@ std::vector<std::string> MetaDatenartVZApp::verbindeUSBIndexFelder(
     for (const MetaContainerDefinition& definition : definitions) {
         MetaContainer& container = *containerByPath_.find(definition.pfadName)->second;
         if (const std::string& path = container.getUSBIndexFeldPfad(); !path.empty()) {
-            container.setUSBIndexFeld(feldIn(feldByPath_, path));
+            container.setWert(keys::container::usbIndexFeld, feldIn(feldByPath_, path));
             names.emplace_back(lastPathSegment(path));
         }
     }
@@ -242,7 +236,11 @@ const MetaFeld* MetaDatenartVZApp::findeFeld(std::string_view name) const {
 }
 
 const MetaFeld* MetaDatenartVZApp::findeFeldEindeutig(std::string_view uniqueName) const {
-    return feldIn(feldEindeutig_, uniqueName);
+    return feldIn(q47dv_ ? feldByUniqueName_ : firstFeldByUniqueName_, uniqueName);
+}
+
+const MetaFeld* MetaDatenartVZApp::findeErstesFeld(std::string_view uniqueName) const {
+    return feldIn(firstFeldByUniqueName_, uniqueName);
 }
 
 const MetaFeld* MetaDatenartVZApp::findeFeldZuNummer(int nummer) const {

@@ -45,9 +45,11 @@ public:
     /// Throws std::runtime_error when the data type has none.
     const ITableCache& getTableCache() const;
 
-    // Each of these answers null when there is no such entity.
+    // Each of these answers null when there is no such entity. Of fields that share a unique name the last is found,
+    // except by findeErstesFeld and, without Q47DV, by findeFeldEindeutig.
     const MetaFeld* findeFeld(std::string_view name) const override;
     const MetaFeld* findeFeldEindeutig(std::string_view uniqueName) const;
+    const MetaFeld* findeErstesFeld(std::string_view uniqueName) const;
     const MetaFeld* findeFeldZuNummer(int nummer) const;
     const MetaContainer* findeContainer(std::string_view path) const override;
     const IFormatDefinition* getFormatDefinition(std::string_view uniqueName) const;
@@ -55,7 +57,7 @@ public:
 private:
     void setzeSchluessel(const DatenartDefinition& datenart);
     void baueContainer(std::span<const MetaContainerDefinition> definitions);
-    void baueFelder(std::span<const MetaFeldDefinition> definitions, bool q47dv);
+    void baueFelder(std::span<const MetaFeldDefinition> definitions);
     std::vector<std::string> verbindeUSBIndexFelder(std::span<const MetaContainerDefinition> definitions);
     MetaContainer& parentOf(std::string_view path);
     void registriereAnnotationen(std::string_view path, std::span<const AnnotationDefinition> annotations);
@@ -64,11 +66,12 @@ private:
     std::string name_;
     MetaEntity entity_;
     const ITableCache* tableCache_;
+    bool q47dv_;
     StringMap<std::unique_ptr<MetaContainer>> containerByPath_;
     std::vector<std::unique_ptr<MetaFeld>> felder_;
     StringMap<const MetaFeld*> feldByPath_;
     StringMap<const MetaFeld*> feldByUniqueName_;
-    StringMap<const MetaFeld*> feldEindeutig_;
+    StringMap<const MetaFeld*> firstFeldByUniqueName_;
     std::map<std::string, AnnotationMap> annotatedEntities_;
     std::unique_ptr<IMetaDataValidierung> validierung_;
     std::unique_ptr<const IXMLReader> xmlReader_;

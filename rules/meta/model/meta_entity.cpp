@@ -56,15 +56,20 @@ AnnotationMap leseAnnotationen(std::span<const AnnotationDefinition> annotations
     return texts;
 }
 
+const std::string& textParameter(const boost::any& parameter, std::string_view meaning) {
+    const auto* text = boost::any_cast<std::string>(&parameter);
+    if (text == nullptr) {
+        throw std::runtime_error("Falscher Datentyp fuer Parameter (erwartet: std::string als " + std::string(meaning) +
+                                 ").");
+    }
+    return *text;
+}
+
 const std::string& annotationKeyOf(const std::vector<boost::any>& params) {
     if (params.size() != 1) {
         throw std::runtime_error("Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 1 sein");
     }
-    const auto* key = boost::any_cast<std::string>(&params.front());
-    if (key == nullptr) {
-        throw std::runtime_error("Falscher Datentyp fuer Parameter (erwartet: std::string als Annotation key).");
-    }
-    return *key;
+    return textParameter(params.front(), "Annotation key");
 }
 
 }  // namespace varnekrules_54_0

@@ -44,6 +44,9 @@ KeySet makeKeySet(std::initializer_list<std::string_view> keys);
 
 AnnotationMap leseAnnotationen(std::span<const AnnotationDefinition> annotations);
 
+/// The text that a parameter of `getWertParams` holds. Throws std::runtime_error, naming `meaning`, for another type.
+const std::string& textParameter(const boost::any& parameter, std::string_view meaning);
+
 /// The annotation key that must be the only parameter. Throws std::runtime_error otherwise.
 const std::string& annotationKeyOf(const std::vector<boost::any>& params);
 

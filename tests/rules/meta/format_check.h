@@ -80,9 +80,4 @@ inline const IFormatDefinition& sampleFormat(std::string_view uniqueName) {
     return *sampleView().getFormatDefinition(uniqueName);
 }
 
-template <typename Exception>
-auto throwsText(const std::string& text) {
-    return testing::ThrowsMessage<Exception>(testing::StrEq(text));
-}
-
 }  // namespace varnekrules_54_0::test

@@ -5,16 +5,26 @@
 namespace varnekrules_54_0 {
 namespace {
 
-// Every value carries its whole path, so unbounded nesting would cost the square of the text's size.
+// Every value carries its whole path, so unbounded nesting or names would cost the square of the text's size.
 constexpr int maxDepth = 256;
 constexpr const XMLCh* tooDeep = u"Die Elemente sind tiefer als 256 Ebenen verschachtelt.";
+constexpr std::size_t maxPathLength = 4096;
+constexpr const XMLCh* tooLong = u"Der Pfad eines Elements ist laenger als 4096 Zeichen.";
+
+std::size_t stepLength(std::u16string_view localName) {
+    return 1 + localName.size();
+}
 
 }  // namespace
 
 void NutzdatenHandler::startElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* /*qName*/,
                                     const xercesc::Attributes& attributes) {
     if (++depth_ > maxDepth) {
-        fatalError(xercesc::SAXParseException(tooDeep, nullptr, nullptr, 0, 0));
+        refuse(tooDeep);
+    }
+    pathLength_ += stepLength(localName);
+    if (pathLength_ > maxPathLength) {
+        refuse(tooLong);
     }
     text_.clear();
     openElement(uri, localName, attributes);
@@ -22,6 +32,7 @@ void NutzdatenHandler::startElement(const XMLCh* uri, const XMLCh* localName, co
 
 void NutzdatenHandler::endElement(const XMLCh* /*uri*/, const XMLCh* localName, const XMLCh* /*qName*/) {
     closeElement(localName);
+    pathLength_ -= stepLength(localName);
     --depth_;
 }
 
@@ -54,6 +65,10 @@ void NutzdatenHandler::error(const xercesc::SAXParseException& exception) {
 void NutzdatenHandler::fatalError(const xercesc::SAXParseException& exception) {
     error(exception);
     throw xercesc::SAXParseException(exception);
+}
+
+void NutzdatenHandler::refuse(const XMLCh* reason) {
+    fatalError(xercesc::SAXParseException(reason, nullptr, nullptr, 0, 0));
 }
 
 }  // namespace varnekrules_54_0

@@ -13,7 +13,7 @@ namespace varnekrules_54_0 {
 
 class ILogger;
 
-/// What the handlers of both XML formats share: it bounds the nesting, gathers the text of leaf elements and logs the
+/// What the handlers of both XML formats share: it bounds the paths, gathers the text of leaf elements and logs the
 /// parser's diagnostics. One object serves one parse.
 class NutzdatenHandler : public xercesc::DefaultHandler {
 public:
@@ -44,9 +44,12 @@ protected:
     ILogger& logger() const { return logger_; }
 
 private:
+    void refuse(const XMLCh* reason);
+
     UniversalStringTranscoder& transcoder_;
     ILogger& logger_;
     int depth_ = 0;
+    std::size_t pathLength_ = 0;
     bool inLeaf_ = false;
     // Kept as UTF-16 until the leaf ends, because the parser may split a surrogate pair between two pieces.
     std::u16string text_;

@@ -15,9 +15,7 @@ namespace {
 
 std::vector<std::string> stepsOf(const std::string& path) {
     std::vector<std::string> steps = split(path, '/');
-    if (!steps.empty()) {
-        steps.erase(steps.begin());
-    }
+    steps.erase(steps.begin());
     return steps;
 }
 

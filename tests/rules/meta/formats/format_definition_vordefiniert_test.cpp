@@ -7,6 +7,8 @@
 namespace varnekrules_54_0::test {
 namespace {
 
+using testing::ThrowsMessage;
+
 TEST(PredefinedFormat, ReportsEachTypeUnderItsOwnKey) {
     const std::pair<std::string_view, std::string_view> types[] = {
         {"DATUM_MMJJ", "ungueltigesDatumMMJJ"},
@@ -68,8 +70,8 @@ TEST(PredefinedFormat, ConvertsATaxNumberBeforeCheckingItWhenAsked) {
 
 TEST(PredefinedType, FailsOnAnUnknownNameOnlyWhenItIsUsed) {
     const VordefinierterTyp typ("Hausnummer");
-    EXPECT_THAT([&] { typ.pruefe("1", nullptr); }, throwsText<std::runtime_error>("Ungueltiger Vordefinierter Typ"));
-    EXPECT_THAT([&] { typ.getErrorKey(401); }, throwsText<std::runtime_error>("FeldtypName nicht unterstuetzt!"));
+    EXPECT_THAT([&] { typ.pruefe("1", nullptr); }, ThrowsMessage<std::runtime_error>("Ungueltiger Vordefinierter Typ"));
+    EXPECT_THAT([&] { typ.getErrorKey(401); }, ThrowsMessage<std::runtime_error>("FeldtypName nicht unterstuetzt!"));
     EXPECT_EQ(typ.getErrorKey(705), "testIDNummer");
     EXPECT_EQ(typ.konvertiere("", options(), true, nullptr).meldung, "Wert mit der Laenge 0 wird nicht konvertiert.");
 }

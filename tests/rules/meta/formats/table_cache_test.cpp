@@ -1,9 +1,13 @@
 #include "rules/meta/formats/table_cache.h"
 
-#include "tests/rules/meta/format_check.h"
+#include <gmock/gmock.h>
+
+#include "tests/support/sample_datenart.h"
 
 namespace varnekrules_54_0::test {
 namespace {
+
+using testing::ThrowsMessage;
 
 TEST(CsvTable, TrimsTextsAndSkipsEmptyLines) {
     EXPECT_EQ(parseCsvTable("T", "K; K_Display\r\n a ;Eins\r\n\nb;\n"),
@@ -11,7 +15,7 @@ TEST(CsvTable, TrimsTextsAndSkipsEmptyLines) {
     EXPECT_EQ(parseCsvTable("T", "K;L\n"), Table{});
     EXPECT_EQ(parseCsvTable("T", ""), Table{});
     EXPECT_THAT([] { parseCsvTable("T", "K;L\nx"); },
-                throwsText<std::runtime_error>("Erroneous csv-file T values x do not correspond to header size 2"));
+                ThrowsMessage<std::runtime_error>("Erroneous csv-file T values x do not correspond to header size 2"));
 }
 
 TEST(TableCache, KeepsTheFirstTableOfAName) {
@@ -27,7 +31,7 @@ TEST(TableCache, RefusesDataThatDoNotInflateToTheirSize) {
         [&] {
             loadCsvTable({"T", 4, data});
         },
-        throwsText<std::runtime_error>("0 != Z_OK || 3 != static_cast<uLongf>(4)"));
+        ThrowsMessage<std::runtime_error>("0 != Z_OK || 3 != static_cast<uLongf>(4)"));
     EXPECT_THROW(loadCsvTable({"T", 2, data}), std::runtime_error);
     EXPECT_THROW(loadCsvTable({"T", 3, "junk"}), std::runtime_error);
 }

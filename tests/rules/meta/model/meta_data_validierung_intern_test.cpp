@@ -1,12 +1,15 @@
 #include "rules/meta/model/meta_data_validierung_intern.h"
 
-#include "tests/rules/meta/format_check.h"
+#include <gmock/gmock.h>
+
+#include "tests/support/sample_datenart.h"
 
 namespace varnekrules_54_0::test {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::ThrowsMessage;
 
 TEST(ValidationView, DescribesTheDataType) {
     EXPECT_EQ(sampleView().getJahr(), 2020);
@@ -30,11 +33,11 @@ TEST(ValidationView, TranslatesBetweenPathsAndUniqueNames) {
     EXPECT_EQ(view.getPfadName("Name_1"), "/Kind/Name");
     EXPECT_EQ(view.getPfadName("/Kind"), "/Kind");
     EXPECT_THAT([&] { view.getPfadName("/Kind/Name"); },
-                throwsText<std::invalid_argument>("Container </Kind/Name> in Regelmenge nicht definiert"));
+                ThrowsMessage<std::invalid_argument>("Container </Kind/Name> in Regelmenge nicht definiert"));
     EXPECT_THAT([&] { view.getUniqueName("x"); },
-                throwsText<std::invalid_argument>("Feld <x> in Regelmenge nicht definiert"));
+                ThrowsMessage<std::invalid_argument>("Feld <x> in Regelmenge nicht definiert"));
     EXPECT_THAT([&] { view.getMetaFeld("x"); },
-                throwsText<std::invalid_argument>("The set of fields does not contain <x>."));
+                ThrowsMessage<std::invalid_argument>("The set of fields does not contain <x>."));
 }
 
 TEST(ValidationView, KnowsTheLimitsOfIndicesAndSubAreas) {
@@ -50,6 +53,19 @@ TEST(ValidationView, KnowsTheLimitsOfIndicesAndSubAreas) {
     EXPECT_EQ(view.getMaxUSB("Titel"), -2);
     EXPECT_EQ(view.getMaxUSB("/Betrieb/Firma"), -2);
     EXPECT_EQ(getMaxUSBZuFeld("/Betrieb/Firma", view), 5);
+}
+
+TEST(ValidationView, TakesTheLimitsOfARepeatedUniqueNameFromItsFirstField) {
+    const MetaFeldDefinition felder[] = {
+        {.nummer = 0, .uniqueName = "F", .pfadName = "/Betrieb/F", .format = sample::text, .maxZeile = 3},
+        {.nummer = 1, .uniqueName = "F", .pfadName = "/Kind/F", .format = sample::text}};
+    for (const bool q47dv : {true, false}) {
+        const MetaDatenartVZApp root({.q47dv = q47dv}, felder, sample::container);
+        const IMetaDataValidierung& view = root.getMetaDataValidierung();
+        EXPECT_EQ(view.getMaxUSB("F"), 5);
+        EXPECT_EQ(view.getMaxZeile("F"), 3);
+        EXPECT_EQ(view.getPfadName("F"), q47dv ? "/Kind/F" : "/Betrieb/F");
+    }
 }
 
 TEST(ValidationView, AnswersSomeQuestionsAboutUnknownNames) {

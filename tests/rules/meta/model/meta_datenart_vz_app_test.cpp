@@ -1,12 +1,15 @@
 #include "rules/meta/model/meta_datenart_vz_app.h"
 
+#include <gmock/gmock.h>
+
 #include "rules/meta/getters.h"
-#include "tests/rules/meta/format_check.h"
+#include "tests/support/sample_datenart.h"
 
 namespace varnekrules_54_0::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::ThrowsMessage;
 
 template <typename List>
 std::vector<std::string> namesOf(const List& entities) {
@@ -38,7 +41,7 @@ TEST(MetadataRoot, GivesEachKindOfEntityItsKeySet) {
 
     EXPECT_TRUE(findFeld(root, "Titel")->getWert("InterneNr").empty());
     EXPECT_THAT([&] { root.getWert("PfadName"); },
-                throwsText<SchluesselNichtDefiniertException>(
+                ThrowsMessage<SchluesselNichtDefiniertException>(
                     "Unbekannter Schluessel 'PfadName' beim Zugriff auf die Metadatenschnittstelle."));
     EXPECT_THROW(findFeld(root, "Titel")->getWertParams("VZ", {}), SchluesselNichtDefiniertException);
 }
@@ -62,17 +65,18 @@ TEST(MetadataRoot, RefusesMissingAndUnfitParameters) {
     const auto ask = [](std::string_view key, const std::vector<boost::any>& params) {
         return [=] { sampleDatenart().getWertParams(key, params); };
     };
-    EXPECT_THAT([] { sampleDatenart().getWert("MetaFeldEindeutig"); },
-                throwsText<std::runtime_error>("Fuer den Schluessel 'KEY_MetaFeldUnique' muss ein Parameter angegeben "
-                                               "werden. Dies erfolgt mit getWertParams()."));
-    EXPECT_THAT(ask("MetaContainer", {}), throwsText<std::runtime_error>("Anzahl der Parameter muss 1 sein"));
-    EXPECT_THAT(ask("MetaFeld", {42}), throwsText<std::runtime_error>(
-                                           "Falscher Datentyp fuer Parameter (erwartet: std::string als Feldpfad)."));
-    EXPECT_THAT(ask("Annotation", {}), throwsText<std::runtime_error>(
-                                           "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 1 sein"));
     EXPECT_THAT(
-        ask("ALL_AnnotatedEntities", {42}),
-        throwsText<std::runtime_error>("Falscher Datentyp fuer Parameter (erwartet: std::string als Annotation key)."));
+        [] { sampleDatenart().getWert("MetaFeldEindeutig"); },
+        ThrowsMessage<std::runtime_error>("Fuer den Schluessel 'KEY_MetaFeldUnique' muss ein Parameter angegeben "
+                                          "werden. Dies erfolgt mit getWertParams()."));
+    EXPECT_THAT(ask("MetaContainer", {}), ThrowsMessage<std::runtime_error>("Anzahl der Parameter muss 1 sein"));
+    EXPECT_THAT(ask("MetaFeld", {42}), ThrowsMessage<std::runtime_error>(
+                                           "Falscher Datentyp fuer Parameter (erwartet: std::string als Feldpfad)."));
+    EXPECT_THAT(ask("Annotation", {}), ThrowsMessage<std::runtime_error>(
+                                           "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 1 sein"));
+    EXPECT_THAT(ask("ALL_AnnotatedEntities", {42}),
+                ThrowsMessage<std::runtime_error>(
+                    "Falscher Datentyp fuer Parameter (erwartet: std::string als Annotation key)."));
 }
 
 TEST(MetadataRoot, KnowsWhoCarriesAnAnnotation) {
@@ -124,7 +128,7 @@ TEST(MetadataRoot, RefusesTablesThatDoNotFitTogether) {
     EXPECT_THROW(MetaDatenartVZApp(sample::datenart, {}, twice), std::invalid_argument);
     EXPECT_THROW(MetaDatenartVZApp(sample::datenart, sample::felder, {}), std::invalid_argument);
     EXPECT_THAT([] { MetaDatenartVZApp(sample::datenart, sample::felder, sample::container); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("not provided any ITableCache")));
+                ThrowsMessage<std::runtime_error>(testing::HasSubstr("not provided any ITableCache")));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 namespace varnekrules_54_0::test {
 namespace {
 
+using testing::ThrowsMessage;
+
 const MetaFeld& feld(std::string_view name) {
     return *sampleDatenart().findeFeld(name);
 }
@@ -65,7 +67,7 @@ TEST(Field, AnswersItsLengthAsDisplayed) {
     EXPECT_EQ(lengths("Titel", 42), std::pair(1, 30));
     EXPECT_THAT(
         [&] { lengths("Datum", 42); },
-        throwsText<std::runtime_error>("Falscher Datentyp fuer Parameter (erwartet: DarstellungsInformation)."));
+        ThrowsMessage<std::runtime_error>("Falscher Datentyp fuer Parameter (erwartet: DarstellungsInformation)."));
     EXPECT_THROW(feld("Titel").getWertParams("MinLaenge", {shown, shown}), std::runtime_error);
 }
 
@@ -97,7 +99,7 @@ TEST(Field, ValidatesASingleValue) {
     EXPECT_TRUE(boost::any_cast<bool>(validate("Betrag", "1.00")));
     EXPECT_TRUE(boost::any_cast<bool>(validate("IdNr", "02476291358")));  // only a hint
     EXPECT_THAT([&] { validate("Betrag", "1"); },
-                throwsText<std::runtime_error>("Der Wert '1' ist fuer das Feld '/Antrag/Betrag' nicht gueltig."));
+                ThrowsMessage<std::runtime_error>("Der Wert '1' ist fuer das Feld '/Antrag/Betrag' nicht gueltig."));
     EXPECT_THROW(feld("Betrag").getWertParams("Validierung", {}), std::runtime_error);
 
     FakeDefdaten fake;
@@ -114,8 +116,8 @@ TEST(Field, ConvertsOnlyAValueThatIsValidInTheFormItComesIn) {
     EXPECT_THROW(feld("Betrag").konvertiereWert("1.50", &comma, false, nullptr), FormalUngueltigException);
     EXPECT_THAT(
         [] { feld("PLZ").konvertiereWert("1", nullptr, true, nullptr); },
-        throwsText<FormalUngueltigException>("Der Wert '1' ist mit der gegebenen Darstellungsinformation formal "
-                                             "ungueltig: '1' in '$/[]/PLZ[1]$' ist keine Postleitzahl."));
+        ThrowsMessage<FormalUngueltigException>("Der Wert '1' ist mit der gegebenen Darstellungsinformation formal "
+                                                "ungueltig: '1' in '$/[]/PLZ[1]$' ist keine Postleitzahl."));
     EXPECT_EQ(feld("Anlage").konvertiereWert("a\nb", nullptr, true, nullptr), "a\nb");
 }
 

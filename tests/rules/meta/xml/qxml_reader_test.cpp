@@ -188,6 +188,15 @@ TEST(QXMLReader, RefusesMoreThan256Levels) {
     EXPECT_EQ(nested(257).failure, parseFailure + "Die Elemente sind tiefer als 256 Ebenen verschachtelt.");
 }
 
+TEST(QXMLReader, RefusesAPathOfMoreThan4096Characters) {
+    const std::string root = repeated("W", 4093);
+    const auto within = [&](const std::string& children) {
+        return read("<" + root + ">" + children + "</" + root + ">");
+    };
+    EXPECT_EQ(within("<a/><b/>").daten.lines.size(), 2U);
+    EXPECT_EQ(within("<ab/>").failure, parseFailure + "Der Pfad eines Elements ist laenger als 4096 Zeichen.");
+}
+
 TEST(QXMLReader, CarriesNothingFromOneReadToTheNext) {
     const QXMLReader reader(true);
     for (const char* earlier : {"<!DOCTYPE W [<!ATTLIST A extra CDATA 'x'>]><W version='1'><A/></W>",
