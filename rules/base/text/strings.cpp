@@ -10,8 +10,6 @@
 namespace varnekrules_54_0 {
 namespace {
 
-constexpr std::string_view whitespace = " \t\n\v\f\r";
-
 std::string_view withoutLeading(std::string_view text, std::string_view characters) {
     return text.substr(std::min(text.find_first_not_of(characters), text.size()));
 }
@@ -32,7 +30,6 @@ char lowered(char c) {
 std::string escaped(char c, char quote) {
     constexpr std::string_view controls = "\a\b\t\n\v\f\r\\";
     constexpr std::string_view controlLetters = "abtnvfr\\";
-    constexpr std::string_view hexDigits = "0123456789ABCDEF";
 
     if (const std::size_t control = controls.find(c); control != std::string_view::npos) {
         return {'\\', controlLetters[control]};
@@ -42,7 +39,7 @@ std::string escaped(char c, char quote) {
         return "\\u007F";
     }
     if (byte < 0x20 || byte >= 0x80) {
-        return std::string("\\u00") + hexDigits[byte / 16] + hexDigits[byte % 16];
+        return "\\u00" + byteToHex(c);
     }
     return c == quote ? std::string{'\\', c} : std::string{c};
 }
@@ -91,7 +88,7 @@ std::string trim(std::string_view text, std::string_view characters) {
 }
 
 std::string trimWhitespace(std::string_view text) {
-    return trim(text, whitespace);
+    return trim(text, whitespaceCharacters);
 }
 
 bool isBlank(std::string_view text) {
@@ -138,7 +135,7 @@ std::string stripFirstAndLast(std::string_view text) {
 
 int toInt(std::string_view text) {
     using Limits = std::numeric_limits<int>;
-    text = withoutLeading(text, whitespace);
+    text = withoutLeading(text, whitespaceCharacters);
     const int sign = text.starts_with('-') ? -1 : 1;
     if (text.starts_with('-') || text.starts_with('+')) {
         text.remove_prefix(1);
@@ -172,6 +169,12 @@ int parseInt(std::string_view text) {
 
 std::string intToString(int value) {
     return std::to_string(value);
+}
+
+std::string byteToHex(char byte) {
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    const auto value = static_cast<unsigned char>(byte);
+    return {digits[value / 16], digits[value % 16]};
 }
 
 std::string toLower(std::string_view text) {

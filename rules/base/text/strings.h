@@ -17,6 +17,8 @@ std::string joinWithChar(std::span<const std::string> texts, char separator);
 /// The position of the first element that equals `text`, or -1.
 int indexOf(std::span<const std::string> texts, std::string_view text);
 
+inline constexpr std::string_view whitespaceCharacters = " \t\n\v\f\r";
+
 std::string trimLeft(std::string_view text, std::string_view characters);
 std::string trimRight(std::string_view text, std::string_view characters);
 std::string trim(std::string_view text, std::string_view characters);
@@ -70,6 +72,8 @@ std::optional<int> tryParseInt(std::string_view text);
 /// As `tryParseInt`, but throws `boost::bad_lexical_cast` for any other text.
 int parseInt(std::string_view text);
 std::string intToString(int value);
+/// Two upper-case hexadecimal digits.
+std::string byteToHex(char byte);
 
 /// Only "A" to "Z" change.
 std::string toLower(std::string_view text);

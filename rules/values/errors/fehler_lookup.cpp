@@ -61,7 +61,7 @@ std::string UtilFehlerLookup::getFeldtypFehlertext(std::string_view errorKey, in
     std::string text = DefaultFehlerLookup::getFeldtypFehlertext(errorKey, fehlerId);
     const std::size_t colon = text.find(':');
     if (text.starts_with("Feld") && colon != std::string::npos) {
-        return trimLeft(text.substr(colon + 1), " \t\n\v\f\r");
+        return trimLeft(text.substr(colon + 1), whitespaceCharacters);
     }
     return text;
 }

@@ -12,11 +12,9 @@ namespace varnekrules_54_0 {
 namespace {
 
 [[noreturn]] void throwUnexpectedCharacter(std::string_view text, std::size_t index) {
-    constexpr std::string_view hexDigits = "0123456789ABCDEF";
-    const auto byte = static_cast<unsigned char>(text[index]);
     throw std::runtime_error("RationalNumber(\"" + escapeForMessage(text, '"') + "\"): unexpected character '" +
-                             escapeForMessage(text.substr(index, 1), '\'') + "' (U+00" + hexDigits[byte / 16] +
-                             hexDigits[byte % 16] + ") at index " + std::to_string(index) + ".");
+                             escapeForMessage(text.substr(index, 1), '\'') + "' (U+00" + byteToHex(text[index]) +
+                             ") at index " + std::to_string(index) + ".");
 }
 
 bool skip(std::string_view& rest, char character) {

@@ -8,6 +8,7 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 
+#include "rules/base/text/strings.h"
 #include "rules/values/number/decimal_text.h"
 
 namespace varnekrules_54_0 {
@@ -39,6 +40,9 @@ private:
 
 std::int64_t appendDigits(std::int64_t value, std::string_view digits) {
     for (const char digit : digits) {
+        if (!isDigit(digit)) {
+            throw std::runtime_error("Unexpected character encountered in input.");
+        }
         value = value * 10 + (digit - '0');
     }
     return value;

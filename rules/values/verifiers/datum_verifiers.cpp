@@ -1,9 +1,8 @@
 #include "rules/values/verifiers/datum_verifiers.h"
 
-#include <chrono>
-
 #include "rules/base/text/pattern.h"
 #include "rules/base/text/strings.h"
+#include "rules/values/date/calendar.h"
 
 namespace varnekrules_54_0 {
 
@@ -19,8 +18,8 @@ int DatumTTMMJJVerifier::pruefe(std::string_view wert, IDefdatenSteuernummer* /*
     }
     const int tag = toInt(wert.substr(0, 2));
     const int monat = toInt(wert.substr(3, 2));
-    const std::chrono::year jahr(2000 + toInt(wert.substr(6, 2)));
-    return (jahr / monat / tag).ok() ? FehlerIds::keinFehler : FehlerIds::datumUngueltig;
+    const int jahr = 2000 + toInt(wert.substr(6, 2));
+    return isCalendarDate(tag, monat, jahr) ? FehlerIds::keinFehler : FehlerIds::datumUngueltig;
 }
 
 }  // namespace varnekrules_54_0

@@ -1,7 +1,6 @@
 #include "rules/values/verifiers/ziffern.h"
 
 #include <algorithm>
-#include <charconv>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -30,17 +29,6 @@ std::vector<int> ziffern(std::string_view text) {
     std::vector<int> stellen(text.size());
     std::ranges::transform(text, stellen.begin(), ziffer);
     return stellen;
-}
-
-std::optional<int> ganzeZahl(std::string_view text) {
-    // from_chars knows no plus sign.
-    if (text.starts_with('+') && !text.starts_with("+-")) {
-        text.remove_prefix(1);
-    }
-    int zahl = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, zahl);
-    return error == std::errc() && stop == end ? std::optional(zahl) : std::nullopt;
 }
 
 int letzteZiffer(std::int64_t zahl) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -19,9 +18,6 @@ constexpr int ziffer(char c) {
 
 /// The value of each character; empty when one of them is not a decimal digit.
 std::vector<int> ziffern(std::string_view text);
-
-/// The number that the whole text spells: an optional sign, then digits. Nothing when it does not fit an int.
-std::optional<int> ganzeZahl(std::string_view text);
 
 // These three throw std::domain_error for a negative number.
 int letzteZiffer(std::int64_t zahl);

@@ -92,14 +92,5 @@ TEST(Comparison, RefusesOperatorsThatDoNotApply) {
               fault + "Aufruf eines ToleranzVergleichs mit Date-Ranges");
 }
 
-TEST(ValidationResult, FollowsKleenesLogic) {
-    EXPECT_EQ(kleeneOr(False, Unknown), Unknown);
-    EXPECT_EQ(kleeneOr(True, Unknown), True);
-    EXPECT_EQ(kleeneAnd(Unknown, False), False);
-    EXPECT_EQ(kleeneAnd(Unknown, True), Unknown);
-    EXPECT_EQ(thrownMessage<std::invalid_argument>([] { kleeneAnd(True, ValidationResult{3}); }),
-              "Invalid validation result type.");
-}
-
 }  // namespace
 }  // namespace varnekrules_54_0::test

@@ -92,8 +92,11 @@ std::map<std::string_view, CompiledPattern> compileMuster() {
 
 }  // namespace
 
-const EWAzLand* findEWAzLand(int nummer) {
-    return findLand(&EWAzLand::nummer, nummer);
+const EWAzLand& getEWAzLand(int nummer) {
+    if (const EWAzLand* land = findLand(&EWAzLand::nummer, nummer)) {
+        return *land;
+    }
+    throw std::out_of_range("invalid map<K, T> key");
 }
 
 const EWAzLand* findEWAzLand(std::string_view kuerzel) {
@@ -101,7 +104,7 @@ const EWAzLand* findEWAzLand(std::string_view kuerzel) {
 }
 
 std::string_view getLandeskuerzelFuerNummer(int nummer) {
-    const EWAzLand* land = findEWAzLand(nummer);
+    const EWAzLand* land = findLand(&EWAzLand::nummer, nummer);
     return land == nullptr ? std::string_view() : land->kuerzel;
 }
 

@@ -33,14 +33,16 @@ struct EWAzLand {
     std::string_view muster;
 };
 
-// Null when there is no such Land.
-const EWAzLand* findEWAzLand(int nummer);
+/// Throws std::out_of_range when there is no such Land.
+const EWAzLand& getEWAzLand(int nummer);
+
+/// Null when there is no such Land.
 const EWAzLand* findEWAzLand(std::string_view kuerzel);
 
 /// Empty when there is no such Land.
 std::string_view getLandeskuerzelFuerNummer(int nummer);
 
-/// The compiled display pattern of a Land that `findEWAzLand` gave.
+/// The compiled display pattern of one of the built-in Länder.
 const CompiledPattern& ewazMuster(const EWAzLand& land);
 
 /// Whether the built-in list has this four-digit tax office number.

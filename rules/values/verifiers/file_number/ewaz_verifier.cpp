@@ -6,7 +6,6 @@
 #include <span>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "rules/base/text/strings.h"
 #include "rules/values/errors/error_keys.h"
@@ -46,24 +45,6 @@ bool hatInterneForm(std::string_view wert, const EWAzLand& land) {
         return wert[8] == '1' || wert[8] == '3';
     }
     return true;
-}
-
-int pruefeEWAz(std::string_view wert, const EWAzLand& land, IDefdatenSteuernummer& defdaten) {
-    if (!hatInterneForm(wert, land)) {
-        return FehlerIds::ewazAufbau;
-    }
-    const int finanzamt = toInt(wert.substr(0, kennzifferPosition));
-    if (!istEWAzFinanzamt(finanzamt) && !defdaten.existiertFinanzamtFuerEWAz(finanzamt)) {
-        return FehlerIds::ewazFinanzamt;
-    }
-    if (ziffer(wert[kennzifferPosition]) != land.kennziffer) {
-        return FehlerIds::ewazKennziffer;
-    }
-    const bool gueltig =
-        land.art == EWAzArt::Steuernummer
-            ? SteuernummerVerifier::pruefeSteuernummer(wert, defdaten, finanzamt) == FehlerIds::keinFehler
-            : pruefeEWAzPruefziffer(std::string(wert).erase(kennzifferPosition, 1), land.art);
-    return gueltig ? FehlerIds::keinFehler : FehlerIds::ewazPruefziffer;
 }
 
 int summeDerQuersummen(std::span<const int> stellen, std::initializer_list<int> gewichte) {
@@ -109,8 +90,11 @@ std::optional<std::string> interneForm(std::string_view wert, IDefdatenSteuernum
 
 int EWAzVerifier::pruefe(std::string_view wert, IDefdatenSteuernummer* defdaten) const {
     IDefdatenSteuernummer& definitionen = required(defdaten);
-    const EWAzLand* land = findEWAzLand(ewazLandesnummer(wert));
-    return land == nullptr ? FehlerIds::ewazAufbau : pruefeEWAz(wert, *land, definitionen);
+    const int landesnummer = ewazLandesnummer(wert);
+    if (getLandeskuerzelFuerNummer(landesnummer).empty()) {
+        return FehlerIds::ewazAufbau;
+    }
+    return pruefeEWAz(wert, landesnummer, definitionen);
 }
 
 KonvertierErgebnis EWAzVerifier::konvertiereZuIntern(std::string_view wert, IDefdatenSteuernummer* defdaten) const {
@@ -126,10 +110,29 @@ KonvertierErgebnis EWAzVerifier::konvertiereZuAnzeige(std::string_view wert, IDe
                 "Konvertiere nur gültige Aktenzeichen. " +
                     UtilFehlerLookup().getFeldtypFehlertext(error_key::ungueltigesEinheitswertAktenzeichen, fehlerId)};
     }
-    const EWAzLand& land = *findEWAzLand(ewazLandesnummer(wert));
+    const EWAzLand& land = getEWAzLand(ewazLandesnummer(wert));
     std::string anzeige(wert.substr(kennzifferPosition - land.finanzamtStellen, land.finanzamtStellen));
     anzeige.append(wert.substr(kennzifferPosition + 1)).append("@").append(land.kuerzel);
     return {anzeige, {}};
+}
+
+int pruefeEWAz(std::string_view wert, int landesnummer, IDefdatenSteuernummer& defdaten) {
+    const EWAzLand& land = getEWAzLand(landesnummer);
+    if (!hatInterneForm(wert, land)) {
+        return FehlerIds::ewazAufbau;
+    }
+    const int finanzamt = toInt(wert.substr(0, kennzifferPosition));
+    if (!istEWAzFinanzamt(finanzamt) && !defdaten.existiertFinanzamtFuerEWAz(finanzamt)) {
+        return FehlerIds::ewazFinanzamt;
+    }
+    if (ziffer(wert[kennzifferPosition]) != land.kennziffer) {
+        return FehlerIds::ewazKennziffer;
+    }
+    const bool gueltig =
+        land.art == EWAzArt::Steuernummer
+            ? SteuernummerVerifier::pruefeSteuernummer(wert, defdaten, finanzamt) == FehlerIds::keinFehler
+            : pruefeEWAzPruefziffer(std::string(wert).erase(kennzifferPosition, 1), land.art);
+    return gueltig ? FehlerIds::keinFehler : FehlerIds::ewazPruefziffer;
 }
 
 bool pruefeEWAzPruefziffer(std::string_view stellen, EWAzArt art) {

@@ -21,6 +21,9 @@ public:
     KonvertierErgebnis konvertiereZuAnzeige(std::string_view wert, IDefdatenSteuernummer* defdaten) const override;
 };
 
+/// The check of a value in internal form whose Land is known. Throws std::out_of_range for a number of no Land.
+int pruefeEWAz(std::string_view wert, int landesnummer, IDefdatenSteuernummer& defdaten);
+
 /// Whether the last digit is the check digit; `stellen` is an internal form of that kind without its code digit.
 /// Throws std::runtime_error for a kind that has no weights of its own.
 bool pruefeEWAzPruefziffer(std::string_view stellen, EWAzArt art);

@@ -115,7 +115,7 @@ KonvertierErgebnis SteuernummerVerifier::konvertiereZuIntern(std::string_view we
                                                              IDefdatenSteuernummer* defdaten) const {
     IDefdatenSteuernummer& definitionen = required(defdaten);
     const std::string_view landText = textNachKlammeraffe(wert);
-    const std::optional<int> land = ganzeZahl(landText);
+    const std::optional<int> land = tryParseInt(landText);
     const std::optional<std::string> intern = land ? interneForm(wert, *land, definitionen) : std::nullopt;
     // Where three or four digits of the tax office are shown, they can contradict the Land number.
     if (!intern || !intern->starts_with(landText)) {

@@ -185,7 +185,7 @@ bool MaltaValidator::pruefe(std::string_view nummer) const {
 }
 
 bool NiederlandeValidator::pruefe(std::string_view nummer) const {
-    const int zusatz = nummer.size() == 12 ? ganzeZahl(nummer.substr(10)).value_or(0) : 0;
+    const int zusatz = nummer.size() == 12 ? tryParseInt(nummer.substr(10)).value_or(0) : 0;
     if (zusatz == 0) {
         return false;
     }

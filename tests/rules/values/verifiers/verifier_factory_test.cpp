@@ -1,9 +1,8 @@
 #include "rules/values/verifiers/verifier_factory.h"
 
-#include <stdexcept>
-
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "tests/support/thrown_message.h"
 
 namespace varnekrules_54_0::test {
 namespace {
@@ -11,8 +10,7 @@ namespace {
 TEST(VerifierFactory, KnowsATypeByItsExactNameOnly) {
     EXPECT_EQ(&verifierForFeldtyp("IBAN"), &verifierForFeldtyp("IBAN"));
     for (const char* name : {"iban", "IBAN ", ""}) {
-        EXPECT_THAT([&] { verifierForFeldtyp(name); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::StrEq("Ungueltiger Vordefinierter Typ")));
+        EXPECT_EQ(thrownMessage([&] { verifierForFeldtyp(name); }), "Ungueltiger Vordefinierter Typ");
     }
 }
 

@@ -100,6 +100,7 @@ TEST_F(EWAz, MisuseThrows) {
     EXPECT_THROW(verifier.pruefe("", nullptr), std::invalid_argument);
     EXPECT_THROW(verifier.konvertiereZuIntern("", nullptr), std::invalid_argument);
     EXPECT_THROW(verifier.konvertiereZuAnzeige("", nullptr), std::invalid_argument);
+    EXPECT_THROW(pruefeEWAz("0123445678901234562", 1, defdaten), std::out_of_range);
     EXPECT_THROW(pseudoRegexToRegex("ZX"), std::domain_error);
     EXPECT_THROW(pruefeEWAzPruefziffer("221612345677", EWAzArt::Steuernummer), std::runtime_error);
 }
