@@ -18,11 +18,10 @@ TEST(Pattern, CoversTheWholeText) {
     for (const char* text : {"a", "ab", "ü12"}) {
         EXPECT_TRUE(pattern.matches(text)) << text;
     }
-    for (const char* text : {"", "abc", "xx12", "x12\n",
-                             "\xFC"
-                             "12"}) {
+    for (const char* text : {"", "abc", "xx12", "x12\n"}) {
         EXPECT_FALSE(pattern.matches(text)) << text;
     }
+    EXPECT_FALSE(pattern.matches(std::string("\xFC") + "12"));
     EXPECT_TRUE(CompiledPattern("x*").matches({}));
 }
 
