@@ -1,0 +1,97 @@
+#include "host/cli/report.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace tavo::cli {
+namespace {
+
+std::string_view verdictOf(plugin2::iface::ResultCode code) {
+    switch (code) {
+        case TAVO_OK: return "passed";
+        case TAVO_GLOBAL_HINWEISE: return "passed with hints";
+        case TAVO_GLOBAL_PRUEF_FEHLER: return "rejected";
+        default: return "failed";
+    }
+}
+
+/// A finding may quote the declaration, which must neither break the line nor steer the terminal.
+std::string withoutControlCharacters(std::string text) {
+    std::ranges::replace_if(
+        text, [](unsigned char byte) { return byte < ' '; }, ' ');
+    return text;
+}
+
+/// ticket 1: error 150085066 at Kz48: Der angegebene Betrag ...
+std::string lineOf(const standin::Finding& finding) {
+    std::string line = "ticket " + finding.ticket + ": " + std::string(nameOf(finding.kind)) + ' ' + finding.id;
+    if (!finding.field.empty()) {
+        line += " at " + finding.field;
+    }
+    return withoutControlCharacters(line + ": " + finding.text);
+}
+
+/// A text that is not UTF-8, as a path may be, must not keep the report from being written.
+std::string dump(const nlohmann::ordered_json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+ExitStatus exitStatusOf(const standin::Outcome& outcome) {
+    if (outcome.passed()) {
+        return ExitStatus::Success;
+    }
+    return outcome.code == TAVO_GLOBAL_PRUEF_FEHLER ? ExitStatus::CheckErrors : ExitStatus::HardFailure;
+}
+
+void writeVerdict(std::ostream& out, const standin::Outcome& outcome) {
+    out << verdictOf(outcome.code) << ": " << util::resultCodeName(outcome.code) << " (" << outcome.code << ")\n";
+}
+
+void writeText(std::ostream& out, const Report& report) {
+    for (const standin::Finding& finding : report.findings) {
+        out << lineOf(finding) << '\n';
+    }
+    if (report.pdfs) {
+        for (const standin::Pdf& pdf : *report.pdfs) {
+            out << "wrote " << withoutControlCharacters(pdf.name) << '\n';
+        }
+    }
+    writeVerdict(out, report.outcome);
+}
+
+void writeJson(std::ostream& out, const Report& report) {
+    nlohmann::ordered_json object{
+        {"code", report.outcome.code},
+        {"name", util::resultCodeName(report.outcome.code)},
+        {"receiver", {{"id", report.receiver.id}, {"value", report.receiver.value}}},
+        {"findings", nlohmann::ordered_json::array()},
+    };
+    for (const standin::Finding& finding : report.findings) {
+        object["findings"].push_back({
+            {"kind", nameOf(finding.kind)},
+            {"ticket", finding.ticket},
+            {"id", finding.id},
+            {"rule", finding.rule},
+            {"field", finding.field},
+            {"text", finding.text},
+        });
+    }
+    if (report.pdfs) {
+        auto& names = object["pdfs"] = nlohmann::ordered_json::array();
+        for (const standin::Pdf& pdf : *report.pdfs) {
+            names.push_back(pdf.name);
+        }
+    }
+    if (!report.outcome.exception.empty()) {
+        object["exception"] = report.outcome.exception;
+    }
+    out << dump(object) << '\n';
+}
+
+}  // namespace tavo::cli
