@@ -34,7 +34,7 @@ void ZEBDaten::addWert(const rules::IIdentifier& identifier, std::string wert) {
 }
 
 bool ZEBDaten::insertWert(const rules::IIdentifier& identifier, std::string wert) {
-    return werte_.try_emplace(ZEBIdentifier(identifier), std::move(wert)).second;
+    return werte_.emplace(ZEBIdentifier(identifier), std::move(wert)).second;
 }
 
 std::unique_ptr<rules::IDatenIterator> ZEBDaten::createIterator() const {

@@ -23,7 +23,7 @@ class ZEBErklDaten : public ZEBDaten, public IPrivateKennnummern {
 public:
     static constexpr std::size_t zusatztextCount = 7;
 
-    ZEBErklDaten() : ZEBDaten({}) {}
+    ZEBErklDaten() : ZEBDaten(std::string()) {}
 
     /// The short label of the instance.
     std::string getFeldbezeichnung(const rules::IIdentifier& identifier) const override;

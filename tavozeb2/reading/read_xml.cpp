@@ -16,7 +16,7 @@ namespace {
 struct PayloadExtras {
     ZebSteuerungsInformation steuerung;
     ZEBDaten::TextMap texts;
-    ZEBDaten aliases{{}};
+    ZEBDaten aliases{std::string()};
     ZEBRabeDaten rabeDaten;
     rules::XMLFehlerListe fehler;
 };

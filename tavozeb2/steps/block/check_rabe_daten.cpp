@@ -18,6 +18,17 @@ constexpr std::string_view rabeDatenartAnnotation = "RABE_DV";
 constexpr std::string_view noRabeFieldsAnnotation = "KEINE_RABE_NUTZDATEN_FELDER";
 constexpr std::size_t maxVerifikationsIdLength = 250;
 
+/// Runs the checks in order, up to the first that fails.
+ResultCode firstFailure(const auto& check, const auto&... further) {
+    const ResultCode code = check();
+    if constexpr (sizeof...(further) > 0) {
+        if (code == TAVO_OK) {
+            return firstFailure(further...);
+        }
+    }
+    return code;
+}
+
 ResultCode checkRabeId(const ZEBDaten& block) {
     const std::string rabeId = block.getRabeDaten().getRabeId();
     if (rabeId.empty()) {
@@ -59,10 +70,10 @@ public:
 
 private:
     ResultCode check(const rules::IIdentifier& feld, std::string_view referenzId) {
-        ResultCode code = checkFormatAndValue(feld, referenzId);
-        code = code == TAVO_OK ? checkVordruck(feld) : code;
-        code = code == TAVO_OK ? checkFeld(feld) : code;
-        return code == TAVO_OK ? checkUnique(referenzId) : code;
+        return firstFailure([&] { return checkFormatAndValue(feld, referenzId); },  //
+                            [&] { return checkVordruck(feld); },                    //
+                            [&] { return checkFeld(feld); },                        //
+                            [&] { return checkUnique(referenzId); });
     }
 
     ResultCode checkFormatAndValue(const rules::IIdentifier& feld, std::string_view referenzId) const {
@@ -143,10 +154,10 @@ ResultCode CheckRabeDaten::process(const iface::ITransferHeader& header, ZEBDate
     if (block.getRabeDaten().isEmpty()) {
         return TAVO_OK;
     }
-    ResultCode code = checkPermission(header);
-    code = code == TAVO_OK ? checkRabeId(block) : code;
-    code = code == TAVO_OK ? checkVerifikationsId(block) : code;
-    return code == TAVO_OK ? ReferenzIdCheck(meta_, block).run() : code;
+    return firstFailure([&] { return checkPermission(header); },      //
+                        [&] { return checkRabeId(block); },           //
+                        [&] { return checkVerifikationsId(block); },  //
+                        [&] { return ReferenzIdCheck(meta_, block).run(); });
 }
 
 ResultCode CheckRabeDaten::checkPermission(const iface::ITransferHeader& header) const {
