@@ -14,6 +14,7 @@ using testing::ThrowsMessage;
 template <typename List>
 std::vector<std::string> namesOf(const List& entities) {
     std::vector<std::string> names;
+    names.reserve(entities.size());
     for (const IMetaEntity* entity : entities) {
         names.push_back(entity->getName());
     }
