@@ -26,38 +26,49 @@ T read(const RuntimeController& controller, const RtInternalIdentifier& instance
     }
 }
 
+/// Feeds the values of one template to the combiner; false at an instance that is not applicable.
+template <typename In, typename Out>
+bool feed(const RuntimeController& controller, const IterationState& state, const IdentifierTemplate& field,
+          const IFormatDefinition* format, Combiner<In, Out>& combiner, bool restrictToExisting) {
+    const auto add = [&](const RtInternalIdentifier& instance) {
+        if (!controller.isApplicable(instance)) {
+            return false;
+        }
+        combiner.add(read<In>(controller, instance), format);
+        return true;
+    };
+    if (const RtInternalIdentifier* instance = field.fixedInstance()) {
+        return add(*instance);
+    }
+
+    FieldInstanceIterator iterator(field, state);
+    std::int64_t unseen = iterator.combinationCount();
+    if (controller.boundByStoredMaxima(iterator)) {
+        combiner.markMissing(format);
+    }
+    if (restrictToExisting) {
+        iterator.useFilter(controller.getFeldWerteSpeicher());
+    }
+    for (const RtInternalIdentifier& instance : InstanceWalk(iterator)) {
+        if (!add(instance)) {
+            return false;
+        }
+        --unseen;
+    }
+    if (restrictToExisting && unseen > 0) {
+        combiner.markMissing(format);
+    }
+    return true;
+}
+
 }  // namespace
 
 template <typename In, typename Out>
 Out RuntimeController::combine(const IterationState& state, TemplateList fields, Combiner<In, Out>&& combiner,
                                bool restrictToExisting) const {
     for (const IdentifierTemplate& field : fields) {
-        const IFormatDefinition* format = meta_.getFormatDefinition(field.getName());
-        if (const RtInternalIdentifier* instance = field.fixedInstance()) {
-            if (!isApplicable(*instance)) {
-                return combiner.emptyResult();
-            }
-            combiner.add(read<In>(*this, *instance), format);
-            continue;
-        }
-        FieldInstanceIterator iterator(field, state);
-        const std::int64_t expected = iterator.combinationCount();
-        if (boundByStoredMaxima(iterator)) {
-            combiner.markMissing(format);
-        }
-        if (restrictToExisting) {
-            iterator.useFilter(store_);
-        }
-        std::int64_t seen = 0;
-        for (const RtInternalIdentifier& instance : InstanceWalk(iterator)) {
-            if (!isApplicable(instance)) {
-                return combiner.emptyResult();
-            }
-            combiner.add(read<In>(*this, instance), format);
-            ++seen;
-        }
-        if (restrictToExisting && seen < expected) {
-            combiner.markMissing(format);
+        if (!feed(*this, state, field, meta_.getFormatDefinition(field.getName()), combiner, restrictToExisting)) {
+            return combiner.emptyResult();
         }
     }
     return combiner.result(/*forced=*/std::ranges::any_of(fields, hasPredicate));

@@ -94,7 +94,7 @@ ZEBRationalNumber RuntimeController::runningNumberOf(const RtInternalIdentifier&
     if (fieldState(instance) != FieldState::Present) {
         return ZEBRationalNumber::INVALID;
     }
-    return ZEBRationalNumber(instance.getIndices().front());
+    return ZEBRationalNumber(store_.resolveSemanticIndex(instance).getIndices().front());
 }
 
 ZEBRationalNumber RuntimeController::runningNumberValue(const IterationState& state,

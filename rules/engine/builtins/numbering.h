@@ -5,9 +5,9 @@
 
 namespace varnekrules_54_0 {
 
-/// Whether the numbers, which count from 1, are 1 to n for some n above 0.
+/// Whether the numbers are 1 to n for some n above 0.
 inline bool areConsecutive(const std::set<int>& numbers) {
-    return !numbers.empty() && std::cmp_equal(*numbers.rbegin(), numbers.size());
+    return !numbers.empty() && *numbers.begin() == 1 && std::cmp_equal(*numbers.rbegin(), numbers.size());
 }
 
 }  // namespace varnekrules_54_0

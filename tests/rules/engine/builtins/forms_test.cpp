@@ -54,6 +54,7 @@ TEST(Forms, AreFoundByTheKeyOfTheStateOrOfATemplate) {
     EXPECT_EQ(c.checkHasInstance("Konto", keyLevelIndex, noUsb, atDepot, {}), True);
     EXPECT_EQ(c.instanceMissing("Konto", semanticIndex, noUsb, giro), False);
     EXPECT_EQ(c.instanceMissing("Konto", semanticIndex, noUsb, spar), Unknown);
+    EXPECT_EQ(show(c.runningNumberValue(atDepot, field("Art@-2@-6@1"))), "2");
 }
 
 TEST(Forms, ReportGapsInTheirNumbering) {
@@ -76,6 +77,12 @@ TEST(Forms, ReportGapsInTheirNumbering) {
         EXPECT_EQ(run.controller().usbNumbersNotConsecutive("Betrieb"), x.gaps);
         EXPECT_EQ(run.controller().usbNumbersNotConsecutive("Kind"), False);
     }
+}
+
+TEST(Forms, DoNotLetASubAreaNumberedZeroFillAGap) {
+    TestRun run(SampleVariant::UsbIndexFeld);
+    run.add("BetriebNr", {1, 1}, "0", 1).add("BetriebNr", {1, 1}, "2", 2);
+    EXPECT_EQ(run.controller().usbNumbersNotConsecutive("Betrieb"), Unknown);
 }
 
 TEST(Bounding, CutsEachLevelToItsOwnMaximum) {
