@@ -45,13 +45,10 @@ standin::Settings settingsOf(const Options& options) {
     standin::Settings settings;
     settings.testDate = options.testDate;
     settings.ruleDebug = options.logLevel <= plugin2::iface::LogLevel::Debug;
-    if (!options.templatePath.empty()) {
-        // Read here, because the plug-in would take a path that leads nowhere for the template's text, and an empty
-        // text for none.
-        settings.printTemplate = standin::readFile(options.templatePath);
-        if (settings.printTemplate.empty()) {
-            throw std::runtime_error("the template '" + options.templatePath + "' is empty");
-        }
+    settings.printTemplate = options.templatePath;
+    // The plug-in would take a path that leads nowhere for the template's text, and an empty file for no template.
+    if (!options.templatePath.empty() && standin::readFile(options.templatePath).empty()) {
+        throw std::runtime_error("the template '" + options.templatePath + "' is empty");
     }
     return settings;
 }

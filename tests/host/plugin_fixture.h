@@ -1,0 +1,42 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include <gmock/gmock.h>
+
+#include "host/standin/definitions.h"
+#include "host/standin/files.h"
+#include "host/standin/host.h"
+#include "host/standin/print/print_engine.h"
+#include "host/standin/request.h"
+#include "host/standin/results.h"
+#include "host/standin/settings.h"
+#include "host/standin/stream_logger.h"
+#include "tests/host/workspace.h"
+
+namespace tavo::standin::test {
+
+inline std::string example(const std::string& name) {
+    return readFile("examples/" + name + ".xml");
+}
+
+/// `text` with its first `from`, which must be there, replaced.
+inline std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+/// The built library, loaded by the stand-in host.
+class PluginTest : public testing::Test {
+protected:
+    Workspace workspace;
+    Settings settings;
+    /// Warnings and errors.
+    std::ostringstream log;
+    StreamLogger logger{log, iface::LogLevel::Warning};
+    Definitions definitions;
+    Host host{KIWO_PLUGIN, {.settings = &settings, .logger = &logger}};
+};
+
+}  // namespace tavo::standin::test
