@@ -1,6 +1,8 @@
 #include "tavozeb2/kiwo/kiwo_data_processing_service.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "host/api/print/object_factory.h"
 #include "rules/meta/xml/qxml_reader.h"
@@ -16,8 +18,8 @@ namespace tavo::kiwo {
 namespace {
 
 template <typename PrintClass>
-void registerClass(print2::ObjectFactory& factory, std::string name) {
-    factory.registerAllocator(std::move(name), std::make_unique<print2::ObjectAllocator<PrintClass>>());
+void registerClass(print2::ObjectFactory& factory, std::string_view name) {
+    factory.registerAllocator(std::string(name), std::make_unique<print2::ObjectAllocator<PrintClass>>());
 }
 
 }  // namespace
