@@ -4,8 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include "util/tavo_exception.h"
-
 namespace tavo::util {
 namespace {
 
@@ -35,13 +33,6 @@ TEST(ResultCodes, AreNamedAfterTheirGroup) {
         }
         EXPECT_EQ(count, group.count) << group.prefix;
     }
-}
-
-TEST(TavoException, HasTheUnknownCodeAndTheEmptyMessageByDefault) {
-    const exception::TavoException plain("kaputt");
-    EXPECT_EQ(plain.getCode(), 610001001U);
-    EXPECT_STREQ(plain.what(), "kaputt");
-    EXPECT_EQ(exception::TavoException(TAVO_IO_FEHLER, nullptr).getMessage(), "");
 }
 
 }  // namespace

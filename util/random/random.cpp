@@ -79,8 +79,7 @@ int randomInt(RandomEngine& engine, int min, int max) {
     if (min >= max) {
         throw std::range_error("Zufallszahl im ungueltigen Intervall angefordert: min ist nicht kleiner max");
     }
-    // Multiply and reject: the high half of the product is the number, and the low half tells a draw that would bias
-    // it.
+    // Multiply and reject: the product's high half is the number, and its low half tells a draw that would bias it.
     const auto range = static_cast<std::uint32_t>(std::int64_t{max} - min);
     const std::uint32_t biased = -range % range;
     std::uint64_t product = 0;

@@ -1,10 +1,7 @@
 #include "util/text/char_table.h"
 
 #include <algorithm>
-#include <iostream>
-#include <string>
-
-#include "util/text/conversions.h"
+#include <cstdio>
 
 namespace tavo::util::utf8str {
 namespace {
@@ -36,7 +33,7 @@ const CharInfo& charInfo(char16_t codePoint) {
 void dumpCodePointIndex() {
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         if (rows[i].codePoint != invalidCodePoint) {
-            std::cout << "U+" << toHex<std::uint16_t>(rows[i].codePoint, true) << ' ' << toString(i) << '\n';
+            std::printf("U+%04X %zu\n", unsigned{rows[i].codePoint}, i);
         }
     }
 }

@@ -12,7 +12,7 @@
 namespace tavo::util {
 namespace {
 
-// One look at the clock, so that date and time belong together around midnight.
+// Date and time come from the same reading, so that they belong together around midnight.
 TavoDate now() {
     const std::tm local = localNow().fields;
     return {SimpleDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),

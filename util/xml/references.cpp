@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <utility>
 
 #include "util/text/conversions.h"
 #include "util/text/letter_case.h"

@@ -7,8 +7,9 @@
 #include "util/xml/xml_query.h"
 #include "util/xml/xml_result_set.h"
 
-// Reading an XML text in one pass. Nothing outside the text is ever loaded; a document that declares an entity, or
-// nests its elements more than 256 deep, is refused. The host must have initialised Xerces.
+// Reading an XML text in one pass. Nothing outside the text is ever loaded; a document is refused when it declares an
+// entity, declares more than 64 attributes or one of more than 256 characters, or nests its elements more than 256
+// deep. The host must have initialised Xerces.
 
 namespace tavo::util::xml {
 

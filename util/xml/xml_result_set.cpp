@@ -92,7 +92,9 @@ std::vector<std::string> XmlResultSet::getStrings(Key query) const {
 }
 
 std::vector<NamespaceMap> XmlResultSet::getNamespaces(Key query) const {
-    return convertEach(entry(query).values, &XmlValue::namespaces);
+    return convertEach(entry(query).values, [](const XmlValue& value) {
+        return value.namespaces != nullptr ? *value.namespaces : NamespaceMap();
+    });
 }
 
 XmlResultSet XmlResultSet::getChildResult(Key query) const {

@@ -16,12 +16,14 @@ namespace tavo::util::xml {
 
 /// Namespace URIs by prefix; the default namespace has the empty prefix.
 using NamespaceMap = std::map<std::string, std::string, std::less<>>;
+/// The declarations of one start tag, held once for the element and all its attributes; null when there are none.
+using SharedNamespaces = std::shared_ptr<const NamespaceMap>;
 
 /// One matched element or attribute, as slices of the document.
 struct XmlValue {
     std::string_view content;     ///< What stands between the tags or the quotes, not decoded.
     std::string_view rawElement;  ///< The element with its tags; empty for an attribute.
-    NamespaceMap namespaces;      ///< Those that the element's own start tag declares.
+    SharedNamespaces namespaces;  ///< Those written in the element's own start tag.
 };
 
 /// What one query has matched within one occurrence of its parent.
@@ -38,7 +40,7 @@ enum class XmlStatus {
     WrongEncoding = 1,  ///< Not the expected encoding, or one that cannot be transcoded.
     ParserError = 2,
     SyntaxError = 3,   ///< The set keeps what was read before the error.
-    HandlerError = 4,  ///< The document declares an entity or is nested too deeply.
+    HandlerError = 4,  ///< The document is one that the reader refuses (see xml_reader.h).
     NoResults = 5,     ///< A child result was asked of a query that has none.
 };
 

@@ -4,8 +4,8 @@
 
 #include "tavozeb2/diagnostics/log.h"
 #include "tavozeb2/print/formatter/filter_digits.h"
+#include "util/text/codecs/punycode.h"
 #include "util/text/permitted_chars.h"
-#include "util/text/punycode.h"
 
 namespace tavo::print2::businesslogic::formatter {
 namespace {

@@ -1,24 +1,16 @@
 #include "util/system/file_path.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include <gmock/gmock.h>
 
-#include "util/system/file_system.h"
+#include "tests/util/system/fails_with.h"
 #include "util/tavo_exception.h"
 
 namespace tavo::util {
 namespace {
 
 using exception::TavoException;
-
-auto failsWith(ResultCode code, const std::string& message) {
-    using testing::Property;
-    return testing::Throws<TavoException>(
-        testing::AllOf(Property(&TavoException::getCode, code), Property(&TavoException::getMessage, message)));
-}
 
 TEST(FilePath, HoldsBackslashesAndHandsOutSlashes) {
     const FilePath path = FilePath("/data/") + "a/b" + '/';
@@ -97,34 +89,6 @@ TEST(FilePath, ConvertsToAndFromUtf16) {
     EXPECT_EQ(toMultiByte(u"ä😀"), "ä😀");
     EXPECT_EQ(toMultiByte(nullptr), "");
     EXPECT_THROW(toMultiByte(u"\xD800"), TavoException);
-}
-
-TEST(FileSystem, TellsFilesFromDirectoriesAndFromNothing) {
-    std::string native = (tempDirectory() + "file-type-XXXXXX").toNative();
-    ASSERT_NE(::mkdtemp(native.data()), nullptr);
-    std::ofstream(native + "/ä.pdf").put('x');
-    std::filesystem::create_symlink("loop", native + "/loop");
-    const FilePath directory(native);
-
-    EXPECT_EQ(fileType(directory), FileType::Directory);
-    EXPECT_EQ(fileType(directory / "ä.pdf"), FileType::File);
-    for (const FilePath& path : {FilePath(), directory / "missing", directory / "ä.pdf/below",
-                                 directory / std::string(5000, 'x'), directory + '\0'}) {
-        EXPECT_FALSE(exists(path)) << path;
-    }
-    EXPECT_THAT(
-        [&] { fileType(directory / "loop"); },
-        failsWith(TAVO_GLOBAL_DATEIZUGRIFF_VERWEIGERT, "Die Dateiattribute von " + directory.str() +
-                                                           "\\loop konnten nicht gelesen werden, Systemfehlercode 40"));
-    std::filesystem::remove_all(native);
-}
-
-TEST(FileSystem, FindsTheModuleOfAnAddress) {
-    EXPECT_EQ(executableFileName().fileName(), "util_test");
-    EXPECT_EQ(moduleDirectory(), executableFileName().parentPath());
-    EXPECT_THAT(moduleFileName(std::exception().what()).fileName().str(), testing::StartsWith("libstdc++"));
-    const auto onTheHeap = std::make_unique<int>();
-    EXPECT_EQ(moduleFileName(onTheHeap.get()), "");
 }
 
 }  // namespace

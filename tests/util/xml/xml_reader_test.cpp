@@ -24,6 +24,15 @@ std::string repeated(std::string_view text, int count) {
     return result;
 }
 
+/// A document whose type declares `count` attributes with this default.
+std::string withDeclaredAttributes(int count, const std::string& defaultValue) {
+    std::string xml = "<!DOCTYPE a [<!ATTLIST a";
+    for (int i = 0; i < count; ++i) {
+        xml += " x" + std::to_string(i) + " CDATA '" + defaultValue + "'";
+    }
+    return xml + ">]><a/>";
+}
+
 TEST(XmlReader, CutsOutWhatAPathMatches) {
     const struct {
         const char *xml, *path;
@@ -104,6 +113,10 @@ TEST(XmlReader, KeepsChildResultsAlignedWithTheirOccurrences) {
 TEST(XmlReader, ReportsOnlyTheNamespacesThatAnElementDeclaresItself) {
     const auto result = read("<a xmlns='u'><x><y xmlns:s='w'/></x><p:b xmlns:p='v' xmlns=''/><b/></a>", "/a/b");
     EXPECT_THAT(result.getNamespaces(0), ElementsAre(NamespaceMap{{"", ""}, {"p", "v"}}, IsEmpty()));
+
+    const auto defaulted =
+        read("<!DOCTYPE a [<!ATTLIST a xmlns CDATA 'd' xmlns:q CDATA 'd' p CDATA 'd'>]><a xmlns:p='v'/>", "a");
+    EXPECT_THAT(defaulted.getNamespaces(0), ElementsAre(NamespaceMap{{"p", "v"}}));
 }
 
 TEST(XmlReader, RemovesCommentsBeforeItDecodes) {
@@ -155,6 +168,9 @@ TEST(XmlReader, RefusesHostileDocuments) {
         {"<!DOCTYPE a [<!NOTATION n SYSTEM 'n'><!ENTITY e SYSTEM 'e' NDATA n>]><a/>", HandlerError},
         {repeated("<a>", 257) + repeated("</a>", 257), HandlerError},
         {repeated("<a>", 256) + repeated("</a>", 256), Ok},
+        {withDeclaredAttributes(65, ""), HandlerError},
+        {withDeclaredAttributes(1, repeated("d", 255)), HandlerError},
+        {withDeclaredAttributes(64, repeated("d", 253)), Ok},
         // Loading either file would fail.
         {"<!DOCTYPE a SYSTEM 'file:///etc/passwd' [<!ELEMENT a ANY>]><a/>", Ok},
         {"<a xmlns:x='http://www.w3.org/2001/XMLSchema-instance' x:noNamespaceSchemaLocation='/etc/passwd'/>", Ok},

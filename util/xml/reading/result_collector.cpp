@@ -10,7 +10,8 @@ ResultCollector::ResultCollector(const XmlQuery& root) {
     nodes_.front().entry = rootEntry_.get();
 }
 
-bool ResultCollector::capture(std::string_view content, std::string_view rawElement, const NamespaceMap& namespaces) {
+bool ResultCollector::capture(std::string_view content, std::string_view rawElement,
+                              const SharedNamespaces& namespaces) {
     bool captured = false;
     std::size_t subtreeEnd = 0;
     for (const std::size_t number : matcher_.matches()) {

@@ -23,7 +23,7 @@ public:
     bool canMatchBelow() const { return matcher_.canMatchBelow(); }
 
     /// Offers the value of the current place; true when a query took it.
-    bool capture(std::string_view content, std::string_view rawElement, const NamespaceMap& namespaces);
+    bool capture(std::string_view content, std::string_view rawElement, const SharedNamespaces& namespaces);
     /// Whether every query has reached its limit.
     bool isSatisfied() const;
 

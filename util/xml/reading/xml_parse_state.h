@@ -21,7 +21,7 @@ namespace tavo::util::xml {
 struct OpenElement {
     XPathStep step;
     ElementOffsets offsets;
-    NamespaceMap namespaces;
+    SharedNamespaces namespaces;
 };
 
 /// Numbers elements among the siblings of their name.

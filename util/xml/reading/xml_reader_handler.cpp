@@ -1,16 +1,34 @@
 #include "util/xml/reading/xml_reader_handler.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/util/XMLString.hpp>
+
+#include "util/text/strings.h"
 
 namespace tavo::util::xml {
 namespace {
 
 // Nesting costs the parser quadratic time.
 constexpr std::size_t maxDepth = 256;
+
+// The parser adds the attributes that a document type declares to every start tag, which is quadratic as well.
+constexpr std::size_t maxDeclaredAttributes = 64;
+constexpr std::size_t maxDeclaredAttributeLength = 256;
+
+[[noreturn]] void refuse(const std::string& reason) {
+    throw XmlReaderHandlerException("Fehler beim Einlesen der XML-Daten: " + reason);
+}
+
+/// The prefix that an attribute of this name binds, if it is a namespace declaration.
+std::optional<std::string> declaredPrefix(const std::string& qualifiedName) {
+    auto [prefix, localName] = splitAtFirst(":", qualifiedName);
+    return prefix == "xmlns" ? std::optional(std::move(localName)) : std::nullopt;
+}
 
 }  // namespace
 
@@ -53,8 +71,7 @@ void XmlReaderHandler::startPrefixMapping(const XMLCh* prefix, const XMLCh* uri)
 void XmlReaderHandler::startElement(const XMLCh* /*uri*/, const XMLCh* localName, const XMLCh* /*qualifiedName*/,
                                     const xercesc::Attributes& attributes) {
     if (state_.openElements.size() + skippedDepth_ >= maxDepth) {
-        throw XmlReaderHandlerException("Fehler beim Einlesen der XML-Daten: Elemente sind tiefer als " +
-                                        std::to_string(maxDepth) + " Ebenen verschachtelt");
+        refuse("Elemente sind tiefer als " + std::to_string(maxDepth) + " Ebenen verschachtelt");
     }
     if (skipsChildren()) {
         ++skippedDepth_;
@@ -63,8 +80,8 @@ void XmlReaderHandler::startElement(const XMLCh* /*uri*/, const XMLCh* localName
     XPathStep step{.name = state_.toUtf8(localName)};
     step.index = state_.siblings.count(state_.openElements, step.name);
     enter(step);
-    state_.openElements.push_back(
-        {std::move(step), {.start = stepStart_, .contentStart = offset()}, std::exchange(nextNamespaces_, {})});
+    const ElementOffsets offsets{.start = stepStart_, .contentStart = offset()};
+    state_.openElements.push_back({std::move(step), offsets, takeNamespaces(offsets, attributes)});
 
     if (!stopMatcher_.matches().empty()) {
         stopped_ = true;
@@ -96,6 +113,14 @@ void XmlReaderHandler::endElement(const XMLCh* /*uri*/, const XMLCh* /*localName
 
 void XmlReaderHandler::fatalError(const xercesc::SAXParseException& error) {
     throw xercesc::SAXParseException(error);
+}
+
+void XmlReaderHandler::attributeDecl(const XMLCh* /*element*/, const XMLCh* name, const XMLCh* /*type*/,
+                                     const XMLCh* /*mode*/, const XMLCh* defaultValue) {
+    const std::size_t length = xercesc::XMLString::stringLen(name) + xercesc::XMLString::stringLen(defaultValue);
+    if (++declaredAttributes_ > maxDeclaredAttributes || length > maxDeclaredAttributeLength) {
+        refuse("Der Dokumenttyp deklariert zu viele oder zu lange Attribute");
+    }
 }
 
 void XmlReaderHandler::internalEntityDecl(const XMLCh* name, const XMLCh* /*value*/) {
@@ -134,6 +159,24 @@ void XmlReaderHandler::enter(const XPathStep& step) {
     }
 }
 
+SharedNamespaces XmlReaderHandler::takeNamespaces(const ElementOffsets& offsets,
+                                                  const xercesc::Attributes& attributes) {
+    if (nextNamespaces_.empty()) {
+        return nullptr;
+    }
+    // The parser also reports the declarations that are mere defaults of the document type, behind the written ones.
+    std::string_view tag = source_.slice(offsets.start, offsets.contentStart);
+    for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
+        if (nextAttributeValue(tag)) {
+            continue;
+        }
+        if (const auto prefix = declaredPrefix(state_.toUtf8(attributes.getQName(i)))) {
+            nextNamespaces_.erase(*prefix);
+        }
+    }
+    return std::make_shared<const NamespaceMap>(std::exchange(nextNamespaces_, {}));
+}
+
 void XmlReaderHandler::captureAttributes(const OpenElement& element, const xercesc::Attributes& attributes) {
     std::string_view tag = source_.slice(element.offsets.start, element.offsets.contentStart);
     for (XMLSize_t i = 0; i < attributes.getLength() && !stopped_; ++i) {
@@ -155,8 +198,7 @@ void XmlReaderHandler::capture(std::string_view content, std::string_view rawEle
 
 // An entity can pull in files, grow without bound, and puts text where the source has none to point at.
 void XmlReaderHandler::refuseEntity(const XMLCh* name) const {
-    throw XmlReaderHandlerException("Fehler beim Einlesen der XML-Daten: Die Deklaration der Entitaet \"" +
-                                    state_.toUtf8(name) + "\" ist nicht zulaessig");
+    refuse("Die Deklaration der Entitaet \"" + state_.toUtf8(name) + "\" ist nicht zulaessig");
 }
 
 }  // namespace tavo::util::xml

@@ -37,6 +37,8 @@ public:
     void endElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qualifiedName) override;
     void fatalError(const xercesc::SAXParseException& error) override;
 
+    void attributeDecl(const XMLCh* element, const XMLCh* name, const XMLCh* type, const XMLCh* mode,
+                       const XMLCh* defaultValue) override;
     void internalEntityDecl(const XMLCh* name, const XMLCh* value) override;
     void externalEntityDecl(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId) override;
     void unparsedEntityDecl(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId,
@@ -47,6 +49,7 @@ private:
     std::size_t offset() const;
     bool skipsChildren() const;
     void enter(const XPathStep& step);
+    SharedNamespaces takeNamespaces(const ElementOffsets& offsets, const xercesc::Attributes& attributes);
     void captureAttributes(const OpenElement& element, const xercesc::Attributes& attributes);
     void capture(std::string_view content, std::string_view rawElement, const OpenElement& element);
     [[noreturn]] void refuseEntity(const XMLCh* name) const;
@@ -59,6 +62,7 @@ private:
     NamespaceMap nextNamespaces_;
     std::size_t stepStart_ = 0;
     std::size_t skippedDepth_ = 0;
+    std::size_t declaredAttributes_ = 0;
     bool stopped_ = false;
 };
 

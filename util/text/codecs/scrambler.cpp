@@ -1,4 +1,4 @@
-#include "util/text/scrambler.h"
+#include "util/text/codecs/scrambler.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "util/text/percent_encoding.h"
+#include "util/text/codecs/percent_encoding.h"
 
 #include <stdexcept>
 

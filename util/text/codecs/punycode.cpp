@@ -1,4 +1,4 @@
-#include "util/text/punycode.h"
+#include "util/text/codecs/punycode.h"
 
 #include <algorithm>
 #include <cstdint>
