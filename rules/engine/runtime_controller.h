@@ -39,6 +39,7 @@ class FormatDefinitionDatumBereich;
 /// The templates of some fields, by the template of the group that they lie in.
 using FieldsByGroup = std::map<IdentifierTemplate, std::vector<IdentifierTemplate>>;
 
+/// Whether `countMatching` compares the stored texts or their numbers.
 enum class MatchMode { Texts = 0, Numbers = 1 };
 
 /// What a rule sees of the run: its context, all of which is borrowed, and the built-in operations over it.
@@ -316,7 +317,7 @@ public:
     static ZEBDate dateOnly(const ZEBDate& date);
     static ZEBDate timeOfDay(const ZEBDate& date);
 
-    /// They move as `addToTime` does, and throw when it does.
+    /// They move as `addToTime` does. A move out of the calendar gives a date without time.
     static ZEBDate datePlusYears(const ZEBDate& date, const ZEBRationalNumber& amount);
     static ZEBDate datePlusMonths(const ZEBDate& date, const ZEBRationalNumber& amount);
     static ZEBDate datePlusDays(const ZEBDate& date, const ZEBRationalNumber& amount);

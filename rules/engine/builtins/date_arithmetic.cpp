@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <cstdint>
+#include <stdexcept>
 
 #include "rules/engine/runtime_controller.h"
 #include "rules/values/date/calendar.h"
@@ -13,9 +13,19 @@ ZEBDate withTime(const ZEBDate& date, TimePoint time) {
     return ZEBDate(time, date.isUncertain(), date.isInvalid());
 }
 
-/// A year that no int can hold comes out as one that the calendar lacks too.
-int fullYear(std::int64_t century, int yearOfCentury) {
-    return static_cast<int>(std::clamp<std::int64_t>(century * 100 + yearOfCentury, minYear - 1, maxYear + 1));
+/// The operands come from fields, so a move out of the calendar must not end the run.
+ZEBDate moved(const ZEBDate& date, const ZEBRationalNumber& amount, CalendarField field) {
+    try {
+        return {date, amount, field};
+    } catch (const std::out_of_range&) {
+        return ZEBDate(notADateTime, date.isUncertain() || amount.isUncertain());
+    }
+}
+
+/// Computed exactly, so that no huge part can wrap or be clipped into a year of the calendar.
+int fullYear(const ZEBRationalNumber& century, const ZEBRationalNumber& yearOfCentury) {
+    const auto whole = [](const ZEBRationalNumber& part) { return part.getValue().round(0, RoundingMode::TowardZero); };
+    return (whole(century) * RationalNumber(100) + whole(yearOfCentury)).getInt();
 }
 
 }  // namespace
@@ -62,27 +72,27 @@ ZEBDate RuntimeController::timeOfDay(const ZEBDate& date) {
 }
 
 ZEBDate RuntimeController::datePlusYears(const ZEBDate& date, const ZEBRationalNumber& amount) {
-    return {date, amount, CalendarField::Year};
+    return moved(date, amount, CalendarField::Year);
 }
 
 ZEBDate RuntimeController::datePlusMonths(const ZEBDate& date, const ZEBRationalNumber& amount) {
-    return {date, amount, CalendarField::Month};
+    return moved(date, amount, CalendarField::Month);
 }
 
 ZEBDate RuntimeController::datePlusDays(const ZEBDate& date, const ZEBRationalNumber& amount) {
-    return {date, amount, CalendarField::Day};
+    return moved(date, amount, CalendarField::Day);
 }
 
 ZEBDate RuntimeController::datePlusHours(const ZEBDate& date, const ZEBRationalNumber& amount) {
-    return {date, amount, CalendarField::Hour};
+    return moved(date, amount, CalendarField::Hour);
 }
 
 ZEBDate RuntimeController::datePlusMinutes(const ZEBDate& date, const ZEBRationalNumber& amount) {
-    return {date, amount, CalendarField::Minute};
+    return moved(date, amount, CalendarField::Minute);
 }
 
 ZEBDate RuntimeController::datePlusSeconds(const ZEBDate& date, const ZEBRationalNumber& amount) {
-    return {date, amount, CalendarField::Second};
+    return moved(date, amount, CalendarField::Second);
 }
 
 ZEBRationalNumber RuntimeController::yearsBetween(const ZEBDate& from, const ZEBDate& to) {
@@ -130,8 +140,7 @@ ZEBDate RuntimeController::dateOfDayMonthCenturyYear(const ZEBRationalNumber& da
     const bool given =
         day.getInt() != 0 && month.getInt() != 0 && century.getInt() != 0 && !yearOfCentury.isUncertain();
     const TimePoint time =
-        given ? makeDate(day.getInt(), month.getInt(), fullYear(century.getInt(), yearOfCentury.getInt()))
-              : notADateTime;
+        given ? makeDate(day.getInt(), month.getInt(), fullYear(century, yearOfCentury)) : notADateTime;
     return mergeDateMarks(time, {day, month, century, yearOfCentury});
 }
 

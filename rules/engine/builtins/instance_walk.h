@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "rules/engine/builtins/verdict.h"
 #include "rules/engine/runtime_controller.h"
 
 namespace varnekrules_54_0 {
@@ -40,6 +41,7 @@ enum class Reach {
     Existing,  ///< Of those, when they are many, only the ones in rows and groups that hold data.
 };
 
+/// The iterator with its ranges cut and filtered as far as `reach` asks.
 inline FieldInstanceIterator narrowed(const RuntimeController& controller, FieldInstanceIterator iterator,
                                       Reach reach) {
     if (reach != Reach::All) {
@@ -87,6 +89,39 @@ inline bool hasPredicate(const IdentifierTemplate& field) {
 /// Whether a predicate has a say in what `anyInstance` sees of the template.
 inline bool isPickedByPredicate(const IdentifierTemplate& field) {
     return field.isRepeatable() && hasPredicate(field);
+}
+
+/// Whether some instance of the templates passes the test: `Unknown` when a predicate picked the first that does.
+template <typename Test>
+ValidationResult someInstance(const RuntimeController& controller, const IterationState& state, TemplateList fields,
+                              Reach reach, const Test& test) {
+    for (const IdentifierTemplate& field : fields) {
+        if (anyInstance(controller, state, field, reach, test)) {
+            return trueUnless(isPickedByPredicate(field));
+        }
+    }
+    return ValidationResult::False;
+}
+
+/// Hands the present instances to a test that remembers them, until it holds. The outcome then rests on all of them,
+/// so it is `Unknown` when a predicate picked any.
+template <typename Test>
+ValidationResult presentInstancesUntil(const RuntimeController& controller, const IterationState& state,
+                                       TemplateList fields, const Test& test) {
+    bool picked = false;
+    for (const IdentifierTemplate& field : fields) {
+        const auto decides = [&](const RtInternalIdentifier& instance) {
+            if (controller.fieldState(instance) != FieldState::Present) {
+                return false;
+            }
+            picked |= isPickedByPredicate(field);
+            return test(instance);
+        };
+        if (anyInstance(controller, state, field, Reach::Stored, decides)) {
+            return trueUnless(picked);
+        }
+    }
+    return ValidationResult::False;
 }
 
 /// Throws `std::out_of_range` for an empty list.

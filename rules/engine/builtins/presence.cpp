@@ -10,50 +10,43 @@ namespace varnekrules_54_0 {
 
 namespace {
 
-using Instance = const RtInternalIdentifier&;
-
 auto isPresent(const RuntimeController& controller) {
-    return [&](Instance instance) { return controller.fieldState(instance) == FieldState::Present; };
+    return [&](const RtInternalIdentifier& instance) { return controller.fieldState(instance) == FieldState::Present; };
 }
 
 /// A container that holds a refused value is not absent, hence the strict state.
 auto isAbsent(const RuntimeController& controller) {
-    return [&](Instance instance) { return controller.fieldState(instance, /*strict=*/true) == FieldState::Absent; };
+    return [&](const RtInternalIdentifier& instance) {
+        return controller.fieldState(instance, /*strict=*/true) == FieldState::Absent;
+    };
 }
 
-/// The first template that has an instance which passes the test, if any.
 template <typename Test>
-const IdentifierTemplate* findField(const RuntimeController& controller, const IterationState& state,
-                                    TemplateList fields, Reach reach, const Test& test) {
-    for (const IdentifierTemplate& field : fields) {
-        if (anyInstance(controller, state, field, reach, test)) {
-            return &field;
-        }
-    }
-    return nullptr;
+bool noInstance(const RuntimeController& controller, const IterationState& state, TemplateList fields, Reach reach,
+                const Test& test) {
+    return someInstance(controller, state, fields, reach, test) == ValidationResult::False;
 }
 
 ValidationResult checkAllFieldsPresent(const RuntimeController& controller, const IterationState& state,
                                        TemplateList fields) {
-    const auto* missing = findField(controller, state, fields, Reach::All, std::not_fn(isPresent(controller)));
-    return verdict(missing == nullptr, std::ranges::any_of(fields, isPickedByPredicate));
+    return verdict(noInstance(controller, state, fields, Reach::All, std::not_fn(isPresent(controller))),
+                   std::ranges::any_of(fields, isPickedByPredicate));
 }
 
 ValidationResult checkAnyFieldPresent(const RuntimeController& controller, const IterationState& state,
                                       TemplateList fields) {
-    const auto* present = findField(controller, state, fields, Reach::Existing, isPresent(controller));
-    return present == nullptr ? ValidationResult::False : trueUnless(isPickedByPredicate(*present));
+    return someInstance(controller, state, fields, Reach::Existing, isPresent(controller));
 }
 
-// The filter would hide the rows that hold nothing but a refused value.
 ValidationResult checkNoFieldPresent(const RuntimeController& controller, const IterationState& state,
                                      TemplateList fields) {
-    return unknownIf(findField(controller, state, fields, Reach::Stored, std::not_fn(isAbsent(controller))) == nullptr);
+    // The filter would hide the rows that hold nothing but a refused value.
+    return unknownIf(noInstance(controller, state, fields, Reach::Stored, std::not_fn(isAbsent(controller))));
 }
 
 ValidationResult checkAnyFieldAbsent(const RuntimeController& controller, const IterationState& state,
                                      TemplateList fields) {
-    return unknownIf(findField(controller, state, fields, Reach::All, isAbsent(controller)) != nullptr);
+    return unknownIf(!noInstance(controller, state, fields, Reach::All, isAbsent(controller)));
 }
 
 ValidationResult checkFieldsPartlyPresent(const RuntimeController& controller, const IterationState& state,
@@ -109,20 +102,8 @@ ValidationResult RuntimeController::fieldsPartlyPresent(const IterationState& st
 
 ValidationResult RuntimeController::severalFieldsPresent(const IterationState& state, TemplateList fields) const {
     int count = 0;
-    bool uncertain = false;
-    for (const IdentifierTemplate& field : fields) {
-        const auto isSecondPresent = [&](Instance instance) {
-            if (fieldState(instance) != FieldState::Present) {
-                return false;
-            }
-            uncertain |= isPickedByPredicate(field);
-            return ++count == 2;
-        };
-        if (anyInstance(*this, state, field, Reach::Stored, isSecondPresent)) {
-            return trueUnless(uncertain);
-        }
-    }
-    return ValidationResult::False;
+    return presentInstancesUntil(*this, state, fields,
+                                 [&](const RtInternalIdentifier& /*instance*/) { return ++count == 2; });
 }
 
 ValidationResult RuntimeController::notExactlyOneFieldPresent(const IterationState& state, TemplateList fields) const {
@@ -133,7 +114,7 @@ ValidationResult RuntimeController::notExactlyOneFieldPresent(const IterationSta
 }
 
 bool RuntimeController::allFieldsAbsent(const IterationState& state, TemplateList fields) const {
-    return findField(*this, state, fields, Reach::Stored, isPresent(*this)) == nullptr;
+    return noInstance(*this, state, fields, Reach::Stored, isPresent(*this));
 }
 
 bool RuntimeController::anyInstancePresent(FieldInstanceIterator iterator) const {

@@ -120,7 +120,8 @@ ValidationResult RuntimeController::compareRows(const Row& a, const Row& b) {
         return ValidationResult::False;
     }
     const std::size_t gaps = countGaps(a.texts) + countGaps(a.numbers);
-    return verdict(gaps<a.texts.size() + a.numbers.size(), gaps> 0);
+    const bool anyValue = gaps < a.texts.size() + a.numbers.size();
+    return verdict(anyValue, /*uncertain=*/gaps > 0);
 }
 
 }  // namespace varnekrules_54_0

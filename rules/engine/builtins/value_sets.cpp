@@ -8,8 +8,6 @@ namespace varnekrules_54_0 {
 
 namespace {
 
-using Instance = const RtInternalIdentifier&;
-
 /// The texts in the form in which the values of `fields` are compared with them.
 ValueSet valueSetFor(const RuntimeController& controller, TemplateList fields, TextSet texts) {
     const bool numberMode = controller.isNumberField(firstOf(fields).getName());
@@ -17,13 +15,13 @@ ValueSet valueSetFor(const RuntimeController& controller, TemplateList fields, T
     return {numberMode, std::move(texts), std::move(numbers)};
 }
 
-bool contains(const RuntimeController& controller, const ValueSet& values, Instance instance) {
+bool contains(const RuntimeController& controller, const ValueSet& values, const RtInternalIdentifier& instance) {
     return values.numberMode ? values.numbers.contains(controller.numberOf(instance))
                              : values.texts.contains(controller.textOf(instance));
 }
 
 /// False when the value is there already.
-bool insert(const RuntimeController& controller, ValueSet& values, Instance instance) {
+bool insert(const RuntimeController& controller, ValueSet& values, const RtInternalIdentifier& instance) {
     return values.numberMode ? values.numbers.insert(controller.numberOf(instance)).second
                              : values.texts.insert(controller.textOf(instance)).second;
 }
@@ -38,16 +36,16 @@ bool limitAllButZeile(FieldInstanceIterator& iterator, const FeldWerteSpeicher& 
     return cut;
 }
 
-/// Whether every value passes the test: `Unknown` when there may be further values, and `False` also at an instance
-/// that is not applicable.
+/// Whether every present instance passes the test: `Unknown` when there may be further values, and `False` also at an
+/// instance that is not applicable.
 template <typename Test>
-ValidationResult everyValue(const RuntimeController& controller, const IterationState& state, TemplateList fields,
-                            const Test& test) {
+ValidationResult everyInstance(const RuntimeController& controller, const IterationState& state, TemplateList fields,
+                               const Test& test) {
     bool incomplete = false;
     for (const IdentifierTemplate& field : fields) {
         FieldInstanceIterator iterator(field, state);
         incomplete |= limitAllButZeile(iterator, controller.getFeldWerteSpeicher()) || hasPredicate(field);
-        for (Instance instance : InstanceWalk(iterator)) {
+        for (const RtInternalIdentifier& instance : InstanceWalk(iterator)) {
             const FieldState found = controller.fieldState(instance);
             if (found == FieldState::Absent) {
                 incomplete = true;
@@ -57,18 +55,6 @@ ValidationResult everyValue(const RuntimeController& controller, const Iteration
         }
     }
     return trueUnless(incomplete);
-}
-
-/// Whether some instance passes the test: `Unknown` when a predicate picked the first that does.
-template <typename Test>
-ValidationResult someValue(const RuntimeController& controller, const IterationState& state, TemplateList fields,
-                           Reach reach, const Test& test) {
-    for (const IdentifierTemplate& field : fields) {
-        if (anyInstance(controller, state, field, reach, test)) {
-            return trueUnless(isPickedByPredicate(field));
-        }
-    }
-    return ValidationResult::False;
 }
 
 }  // namespace
@@ -84,8 +70,8 @@ ValidationResult RuntimeController::valuesDisjoint(const IterationState& state, 
         return ValidationResult::False;
     }
     const ValueSet values = valueSetFor(*this, fields, std::move(others.texts));
-    const auto isOutside = [&](Instance instance) { return !contains(*this, values, instance); };
-    return kleeneAnd(everyValue(*this, state, fields, isOutside), trueUnless(others.uncertain));
+    const auto isOutside = [&](const RtInternalIdentifier& instance) { return !contains(*this, values, instance); };
+    return kleeneAnd(everyInstance(*this, state, fields, isOutside), trueUnless(others.uncertain));
 }
 
 ValidationResult RuntimeController::valuesIntersect(const IterationState& state, TemplateList fields,
@@ -99,8 +85,8 @@ ValidationResult RuntimeController::valuesIntersect(const IterationState& state,
         return ValidationResult::False;
     }
     const ValueSet values = valueSetFor(*this, fields, std::move(others.texts));
-    const auto isInside = [&](Instance instance) { return valueInSet(instance, values); };
-    return kleeneAnd(someValue(*this, state, fields, Reach::Existing, isInside), trueUnless(others.uncertain));
+    const auto isInside = [&](const RtInternalIdentifier& instance) { return valueInSet(instance, values); };
+    return kleeneAnd(someInstance(*this, state, fields, Reach::Existing, isInside), trueUnless(others.uncertain));
 }
 
 ValidationResult RuntimeController::valuesNotContained(const IterationState& state, TemplateList fields,
@@ -117,8 +103,8 @@ ValidationResult RuntimeController::valuesNotContained(const IterationState& sta
         return ValidationResult::False;
     }
     const ValueSet values = valueSetFor(*this, fields, std::move(others.texts));
-    const auto isOutside = [&](Instance instance) { return valueNotInSet(instance, values); };
-    return kleeneAnd(someValue(*this, state, fields, Reach::Stored, isOutside), trueUnless(others.uncertain));
+    const auto isOutside = [&](const RtInternalIdentifier& instance) { return valueNotInSet(instance, values); };
+    return kleeneAnd(someInstance(*this, state, fields, Reach::Stored, isOutside), trueUnless(others.uncertain));
 }
 
 ValidationResult RuntimeController::duplicateValues(const IterationState& state, TemplateList fields) const {
@@ -126,25 +112,13 @@ ValidationResult RuntimeController::duplicateValues(const IterationState& state,
         return ValidationResult::False;
     }
     ValueSet seen = valueSetFor(*this, fields, {});
-    bool uncertain = false;
-    for (const IdentifierTemplate& field : fields) {
-        const auto isDuplicate = [&](Instance instance) {
-            if (fieldState(instance) != FieldState::Present) {
-                return false;
-            }
-            uncertain |= isPickedByPredicate(field);
-            return !insert(*this, seen, instance);
-        };
-        if (anyInstance(*this, state, field, Reach::Stored, isDuplicate)) {
-            return trueUnless(uncertain);
-        }
-    }
-    return ValidationResult::False;
+    return presentInstancesUntil(*this, state, fields,
+                                 [&](const RtInternalIdentifier& instance) { return !insert(*this, seen, instance); });
 }
 
 CollectedTexts RuntimeController::collectValueTexts(const IterationState& state, TemplateList fields) const {
     TextSet texts;
-    const ValidationResult complete = everyValue(*this, state, fields, [&](Instance instance) {
+    const ValidationResult complete = everyInstance(*this, state, fields, [&](const RtInternalIdentifier& instance) {
         texts.insert(textOf(instance));
         return true;
     });
@@ -156,7 +130,7 @@ CollectedTexts RuntimeController::collectValueTexts(const IterationState& state,
 CollectedTexts RuntimeController::collectPresentTexts(const IterationState& state, TemplateList fields) const {
     CollectedTexts collected;
     for (const IdentifierTemplate& field : fields) {
-        for (Instance instance : instancesOf(*this, state, field, Reach::Existing)) {
+        for (const RtInternalIdentifier& instance : instancesOf(*this, state, field, Reach::Existing)) {
             if (fieldState(instance) == FieldState::Present) {
                 collected.texts.insert(textOf(instance));
                 collected.uncertain |= hasPredicate(field);

@@ -37,6 +37,7 @@ private:
     bool mayDecrease_ = false;
 };
 
+/// The first number.
 class FirstValueCombinerNumber final : public NumberCombiner {
     ZEBRationalNumber combineStep(const ZEBRationalNumber& accumulator, const ZEBRationalNumber& value) const override {
         return nothingAdded() ? value : accumulator;
@@ -45,6 +46,7 @@ class FirstValueCombinerNumber final : public NumberCombiner {
     bool missingMayDecrease(const IFormatDefinition*) const override { return nothingAdded(); }
 };
 
+/// The largest number.
 class MaxWertCombiner final : public NumberCombiner {
     ZEBRationalNumber combineStep(const ZEBRationalNumber& accumulator, const ZEBRationalNumber& value) const override {
         return nothingAdded() ? value : ZEBRationalNumber::max(accumulator, value);
@@ -53,6 +55,7 @@ class MaxWertCombiner final : public NumberCombiner {
     bool missingMayDecrease(const IFormatDefinition*) const override { return false; }
 };
 
+/// The smallest number.
 class MinWertCombiner final : public NumberCombiner {
     ZEBRationalNumber combineStep(const ZEBRationalNumber& accumulator, const ZEBRationalNumber& value) const override {
         return nothingAdded() ? value : ZEBRationalNumber::min(accumulator, value);
@@ -61,6 +64,7 @@ class MinWertCombiner final : public NumberCombiner {
     bool missingMayDecrease(const IFormatDefinition*) const override { return true; }
 };
 
+/// The sum.
 class SummeCombiner final : public NumberCombiner {
     ZEBRationalNumber combineStep(const ZEBRationalNumber& accumulator, const ZEBRationalNumber& value) const override {
         return accumulator + value;

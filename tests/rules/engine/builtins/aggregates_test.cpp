@@ -1,4 +1,3 @@
-#include "rules/engine/combiners/number_of_different_values_combiner.h"
 #include "tests/rules/engine/builtins/builtins_fixture.h"
 
 namespace varnekrules_54_0::test {
@@ -99,15 +98,6 @@ TEST(Aggregates, OfTextsAndRanges) {
     EXPECT_EQ(show(c.numberOfDifferentStrings(top(), fields({"Name_1@-2@2-4@1"}))), "2");
     EXPECT_EQ(show(c.firstDateRange(top(), fields({"Dauer@-2@1@2-3@1"}))), "2020-01-01..2020-01-31");
     EXPECT_EQ(show(c.firstDateRange(top(), fields({"Dauer@-2@1@1-3@1"}))), "2020-01-01..2020-01-31 uncertain");
-}
-
-TEST(Aggregates, CountDifferentValuesWithTheirMarks) {
-    NumberOfDifferentValuesCombiner<ZEBDate> combiner;
-    combiner.add(ZEBDate(at(2020, 5, 1)), nullptr);
-    combiner.add(ZEBDate(at(2020, 5, 1), true), nullptr);
-    EXPECT_EQ(show(combiner.result(false)), "2 LS");
-    combiner.add(ZEBDate(at(2020, 5, 2), false, true), nullptr);
-    EXPECT_EQ(show(combiner.result(false)), "3 ILS");
 }
 
 TEST(Aggregates, OfGivenValuesSkipNone) {

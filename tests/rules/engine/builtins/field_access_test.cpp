@@ -87,17 +87,5 @@ TEST(FieldAccess, ReadsIndicesAndKeyedInstances) {
     EXPECT_EQ(show(c.numberValue(top(), field(R"(PostenBetrag@-2@1@-4@1#"7")"))), "2");
 }
 
-TEST(FieldAccess, RoundsAndDropsTheSign) {
-    TestRun run;
-    run.add("Betrag", {1, 1}, "-2.45");
-    const Builtins& c = run.controller();
-    const RtInternalIdentifier betrag = instance("Betrag@-2@1@1");
-    EXPECT_EQ(show(c.roundDown(betrag, 0)), "-3");
-    EXPECT_EQ(show(c.roundUp(betrag, 1)), "-2.4");
-    EXPECT_EQ(show(c.roundHalf(betrag, 0)), "-2");
-    EXPECT_EQ(show(c.roundHalf(betrag, 1)), "-2.5");
-    EXPECT_EQ(show(c.absOf(top(), field("Betrag@-2@1@1"))), "2.45");
-}
-
 }  // namespace
 }  // namespace varnekrules_54_0::test

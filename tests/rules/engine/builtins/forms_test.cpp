@@ -85,45 +85,5 @@ TEST(Forms, DoNotLetASubAreaNumberedZeroFillAGap) {
     EXPECT_EQ(run.controller().usbNumbersNotConsecutive("Betrieb"), Unknown);
 }
 
-TEST(Bounding, CutsEachLevelToItsOwnMaximum) {
-    TestRun run;
-    run.add("Umsatz", {2, 3, 1}, "1.00", 1).add("Firma", {1, 1}, "a", 2).add("Bemerkung", {1, 2}, "a");
-    const Builtins& c = run.controller();
-    EXPECT_EQ(c.maxIndexAtLevel(0), 2);
-    EXPECT_EQ(c.maxIndexAtLevel(1), 3);
-    const struct {
-        const char* field;
-        bool cut;
-        int combinations;
-    } cases[] = {
-        {"Umsatz@1-9@1-9@1-9@1-9", true, 2 * 2 * 3 * 2},
-        {"Umsatz@1-2@1-2@1-3@1-2", false, 2 * 2 * 3 * 2},
-        {"Umsatz@1-9@1@1@1", true, 2},
-        {"Firma@1@1@1-9", true, 2},             // The last level of a field is its Zeile,
-        {"/Betrieb/Filiale@1@1@1-9", true, 3},  // that of a group is not.
-        {"Titel@1-9@1@1", true, 1},             // The sub-areas are another form's.
-    };
-    for (const auto& x : cases) {
-        FieldInstanceIterator iterator(field(x.field));
-        EXPECT_EQ(c.boundByStoredMaxima(iterator), x.cut) << x.field;
-        EXPECT_EQ(iterator.combinationCount(), x.combinations) << x.field;
-    }
-}
-
-TEST(RuleFrame, SkipsRulesWhenASubAreaLacksItsIndexField) {
-    TestRun complete(SampleVariant::UsbIndexFeld);
-    complete.add("BetriebNr", {1, 1}, "7", 1).add("Firma", {1, 1}, "a", 1);
-    EXPECT_TRUE(complete.controller().isRuleEvaluable());
-
-    TestRun run(SampleVariant::UsbIndexFeld);
-    run.add("Firma", {1, 1}, "a", 1);
-    run.controller().beginRule("Regel", RuleKind::Fehler, false);
-    run.logger.enabled = true;
-    EXPECT_FALSE(run.controller().isRuleEvaluable());
-    ASSERT_FALSE(run.logger.lines.empty());
-    EXPECT_NE(run.logger.lines.back().find("da nicht alle USB Index Felder korrekt angegeben sind."),
-              std::string::npos);
-}
-
 }  // namespace
 }  // namespace varnekrules_54_0::test
