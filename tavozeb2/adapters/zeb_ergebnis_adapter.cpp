@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "rules/meta/getters.h"
-#include "tavozeb2/data/field_labels.h"
-#include "tavozeb2/data/zeb_identifier.h"
+#include "tavozeb2/identifiers/field_labels.h"
+#include "tavozeb2/identifiers/zeb_identifier.h"
 #include "util/text/utf8_strings.h"
 
 namespace tavo::zeb2 {

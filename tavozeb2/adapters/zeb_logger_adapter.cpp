@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "tavozeb2/adapters/host_settings.h"
 #include "tavozeb2/diagnostics/log.h"
-#include "tavozeb2/host_settings.h"
 
 namespace tavo::zeb2 {
 namespace {

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "tavozeb2/data/zeb_identifier.h"
+#include "tavozeb2/identifiers/zeb_identifier.h"
 
 namespace tavo::zeb2 {
 

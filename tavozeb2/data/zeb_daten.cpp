@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <span>
 
-#include "tavozeb2/data/field_labels.h"
 #include "tavozeb2/data/zeb_daten_iterator.h"
 #include "tavozeb2/diagnostics/log.h"
+#include "tavozeb2/identifiers/field_labels.h"
 
 namespace tavo::zeb2 {
 namespace {

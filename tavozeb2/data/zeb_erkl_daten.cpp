@@ -1,7 +1,7 @@
 #include "tavozeb2/data/zeb_erkl_daten.h"
 
-#include "tavozeb2/data/field_labels.h"
 #include "tavozeb2/diagnostics/log.h"
+#include "tavozeb2/identifiers/field_labels.h"
 
 namespace tavo::zeb2 {
 namespace {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "rules/engine/tz_validator.h"
-#include "tavozeb2/data_processing_info.h"
+#include "tavozeb2/services/data_processing_info.h"
 #include "tavozeb2/steps/composites.h"
 
 namespace tavo::kiwo {

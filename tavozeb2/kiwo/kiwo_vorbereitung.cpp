@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "tavozeb2/data/zeb_identifier.h"
 #include "tavozeb2/diagnostics/log.h"
+#include "tavozeb2/identifiers/zeb_identifier.h"
 #include "tavozeb2/print/fixations/base_fixation2.h"
 #include "tavozeb2/print/print_variables.h"
 #include "util/version.h"

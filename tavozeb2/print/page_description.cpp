@@ -6,8 +6,8 @@
 #include <zlib.h>
 
 #include "host/api/factories.h"
+#include "tavozeb2/adapters/host_settings.h"
 #include "tavozeb2/diagnostics/log.h"
-#include "tavozeb2/host_settings.h"
 #include "util/system/file_system.h"
 #include "util/text/strings.h"
 

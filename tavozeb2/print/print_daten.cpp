@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "rules/meta/getters.h"
-#include "tavozeb2/data/pfad_name.h"
 #include "tavozeb2/data/zeb_daten_iterator.h"
 #include "tavozeb2/diagnostics/log.h"
+#include "tavozeb2/identifiers/pfad_name.h"
 #include "tavozeb2/print/abort_print_exception.h"
 #include "tavozeb2/print/renumbering.h"
 #include "util/text/strings.h"

@@ -1,9 +1,13 @@
 #include "tavozeb2/services/select_list_document.h"
 
-#include "tavozeb2/xml_namespaces.h"
 #include "util/xml/xml_stream_writer.h"
 
 namespace tavo::zeb2 {
+namespace {
+
+constexpr std::string_view selectListNamespace = "http://example.org/TavoXML/1.0/TavoGetAuswahlListen";
+
+}  // namespace
 
 void SelectListDocument::writeTo(std::string& output) const {
     if (lists_.empty()) {

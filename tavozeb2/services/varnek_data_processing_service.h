@@ -3,9 +3,9 @@
 #include <memory>
 #include <utility>
 
-#include "tavozeb2/data_processing_info.h"
 #include "tavozeb2/diagnostics/log.h"
 #include "tavozeb2/services/base_plugin_service.h"
+#include "tavozeb2/services/data_processing_info.h"
 
 namespace tavo::zeb2 {
 

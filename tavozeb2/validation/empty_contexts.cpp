@@ -5,7 +5,7 @@
 
 #include "rules/meta/getters.h"
 #include "tavozeb2/diagnostics/log.h"
-#include "tavozeb2/steps/block/metadata_failure.h"
+#include "tavozeb2/diagnostics/metadata_failure.h"
 
 namespace tavo::zeb2 {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <boost/date_time/posix_time/time_parsers.hpp>
 
+#include "tavozeb2/adapters/host_settings.h"
 #include "tavozeb2/diagnostics/log.h"
-#include "tavozeb2/host_settings.h"
 
 namespace tavo::zeb2 {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tavozeb2/data/empfaenger.h"
-#include "tavozeb2/data_processing_info.h"
+#include "tavozeb2/services/data_processing_info.h"
 #include "tavozeb2/steps/processing_step.h"
 
 namespace tavo::zeb2 {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "rules/meta/getters.h"
-#include "tavozeb2/data/field_labels.h"
 #include "tavozeb2/diagnostics/log.h"
+#include "tavozeb2/identifiers/field_labels.h"
 #include "tavozeb2/steps/block/rabe_formats.h"
 #include "util/text/letter_case.h"
 #include "util/text/utf8_strings.h"

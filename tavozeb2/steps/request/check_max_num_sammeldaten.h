@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "tavozeb2/data_processing_info.h"
+#include "tavozeb2/services/data_processing_info.h"
 #include "tavozeb2/steps/processing_step.h"
 
 namespace tavo::zeb2 {

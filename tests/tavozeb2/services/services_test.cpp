@@ -1,5 +1,5 @@
-#include "tavozeb2/data_processing_info.h"
 #include "tavozeb2/services/base_resolver_service.h"
+#include "tavozeb2/services/data_processing_info.h"
 #include "tavozeb2/services/select_list_service.h"
 #include "tavozeb2/services/version_info.h"
 #include "tests/tavozeb2/fake_validator.h"

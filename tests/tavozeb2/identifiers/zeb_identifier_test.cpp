@@ -1,10 +1,10 @@
-#include "tavozeb2/data/zeb_identifier.h"
+#include "tavozeb2/identifiers/zeb_identifier.h"
 
 #include <limits>
 #include <stdexcept>
 
-#include "tavozeb2/data/field_labels.h"
-#include "tavozeb2/data/pfad_name.h"
+#include "tavozeb2/identifiers/field_labels.h"
+#include "tavozeb2/identifiers/pfad_name.h"
 #include "tests/support/sample_datenart.h"
 #include "tests/tavozeb2/frame_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "tavozeb2/data/pfad_name.h"
+#include "tavozeb2/identifiers/pfad_name.h"
 
 #include <stdexcept>
 

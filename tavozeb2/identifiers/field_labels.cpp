@@ -1,8 +1,8 @@
-#include "tavozeb2/data/field_labels.h"
+#include "tavozeb2/identifiers/field_labels.h"
 
 #include <limits>
 
-#include "tavozeb2/data/zeb_identifier.h"
+#include "tavozeb2/identifiers/zeb_identifier.h"
 
 namespace tavo::zeb2 {
 

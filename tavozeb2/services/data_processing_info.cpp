@@ -1,4 +1,4 @@
-#include "tavozeb2/data_processing_info.h"
+#include "tavozeb2/services/data_processing_info.h"
 
 #include <algorithm>
 

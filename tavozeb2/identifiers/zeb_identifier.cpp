@@ -1,4 +1,4 @@
-#include "tavozeb2/data/zeb_identifier.h"
+#include "tavozeb2/identifiers/zeb_identifier.h"
 
 #include <algorithm>
 #include <stdexcept>
