@@ -19,6 +19,7 @@ using varnekrules_54_0::ILogger;
 using varnekrules_54_0::IMetaDatenartVZApp;
 using varnekrules_54_0::ValidationParameters;
 
+/// What a validator builds on first use and keeps unchanged from then on.
 class TZValidator_tavo_kiwo_2017::Setup {
 public:
     Setup() {
@@ -40,8 +41,7 @@ public:
         varnekrules_54_0::EBilanzIdentifierCache cache;
         const varnekrules_54_0::EBilanzDaten translatedDaten(daten, cache);
         varnekrules_54_0::EBilanzErgebnis translatedErgebnis(ergebnis, cache);
-        const ApplicationConditions none;
-        command.execute(translatedDaten, none, translatedErgebnis);
+        command.execute(translatedDaten, /*conditions=*/{}, translatedErgebnis);
     }
 
 private:

@@ -16,6 +16,7 @@ using varnekrules_54_0::AbbildungsArt;
 using varnekrules_54_0::parentPath;
 using varnekrules_54_0::SchemaAbbildungEintrag;
 
+/// The rows, derived from the tables of containers and fields, and the schema paths that they point to.
 class ElementTable {
 public:
     ElementTable() {
@@ -53,7 +54,7 @@ private:
         rows_.push_back(row);
     }
 
-    std::deque<std::string> schemaPaths_;
+    std::deque<std::string> schemaPaths_;  ///< A deque, so that they stay where they are.
     std::vector<SchemaAbbildungEintrag> rows_;
 };
 

@@ -18,7 +18,8 @@ using varnekrules_54_0::noUsb;
 int levelsOfField(std::string_view uniqueName) {
     const auto definition = std::ranges::find(feldDefinitionen, uniqueName, &MetaFeldDefinition::uniqueName);
     if (definition == feldDefinitionen.end()) {
-        throw std::invalid_argument("Fehlerhafte Codeerzeugung: unbekanntes Feld " + std::string(uniqueName));
+        throw std::runtime_error("Fehlerhafte Codeerzeugung: Das Feld '" + std::string(uniqueName) +
+                                 "' ist unbekannt.");
     }
     return countSlashes(definition->pfadName);
 }

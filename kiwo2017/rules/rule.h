@@ -57,7 +57,7 @@ private:
 
 // Nothing in this return repeats, so a template names the first instance on every level.
 
-/// A field by its unique name. Throws `std::invalid_argument` when the return has none of that name.
+/// A field by its unique name. Throws `std::runtime_error` when the return has none of that name.
 IdentifierTemplate field(std::string_view uniqueName);
 std::vector<IdentifierTemplate> fields(std::initializer_list<std::string_view> uniqueNames);
 IdentifierTemplate container(std::string_view path);

@@ -2,9 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "kiwo2017/metadata/meta.h"
-#include "kiwo2017/rules/groups.h"
-#include "rules/engine/run/validation_command.h"
+#include "rules/meta/meta_interfaces.h"
 #include "tests/kiwo2017/wage_tax_return.h"
 #include "tests/support/recording_logger.h"
 
@@ -17,9 +15,7 @@ using testing::IsEmpty;
 using testing::StartsWith;
 using testing::StrEq;
 using testing::ThrowsMessage;
-using varnekrules_54_0::MainValidatorController;
 using varnekrules_54_0::Regelart;
-using varnekrules_54_0::ValidationParameters;
 using varnekrules_54_0::test::RecordingLogger;
 
 TEST(Validator, RunsTheRulesOfTheRegelart) {
@@ -67,33 +63,6 @@ TEST(Validator, AnswersTheKeysOfTheDataTypeAsTheMetadataDoes) {
         EXPECT_EQ(boost::any_cast<std::string>(validator->getWert(key)),
                   boost::any_cast<std::string>(meta.getWert(key)));
     }
-}
-
-/// One rule whose condition throws.
-template <typename Exception>
-struct FailingRuleSet : varnekrules_54_0::IValidatorIntern {
-    void prepareRun(MainValidatorController& /*controller*/) const override {}
-    void runRuleGroups(MainValidatorController& controller, const ValidationParameters& /*parameters*/) const override {
-        Rule({lohnsteueranmeldung, "R", "1", "Jahr", "text", RuleKind::Hinweis}, [](Run, State) -> bool {
-            throw Exception("kaputt");
-        }).evaluate(controller);
-    }
-
-    std::vector<varnekrules_54_0::ErgebnisEintrag> run() const {
-        varnekrules_54_0::LoggerImpl logger;
-        varnekrules_54_0::ErgebnisFacade ergebnis;
-        varnekrules_54_0::ValidationCommand(*this, {}, Meta_tavo_kiwo_2017::instance().getMetaDataValidierung(), logger)
-            .execute(varnekrules_54_0::DatenImpl(), {}, ergebnis);
-        return ergebnis.getEintraege();
-    }
-};
-
-TEST(Rule, TurnsOnlyARuntimeErrorIntoAFinding) {
-    const auto result = FailingRuleSet<std::runtime_error>().run();
-    ASSERT_EQ(result.size(), 1U);
-    EXPECT_EQ(result[0].art, varnekrules_54_0::ErgebnisArt::Hinweis);
-    EXPECT_EQ(result[0].text, "Es trat ein Fehler beim Auswerten der Datenprüfung auf: kaputt");
-    EXPECT_THROW(FailingRuleSet<std::invalid_argument>().run(), std::invalid_argument);
 }
 
 }  // namespace

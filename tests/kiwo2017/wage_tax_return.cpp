@@ -6,8 +6,8 @@
 #include "kiwo2017/tz_validator.h"
 #include "rules/base/text/field_path.h"
 #include "rules/meta/xml/qxml_reader.h"
-#include "tests/rules/meta/xml/reading.h"
-#include "tests/rules/values/verifiers/fake_defdaten.h"
+#include "tests/support/fake_defdaten.h"
+#include "tests/support/xml_reading.h"
 
 namespace tavo_kiwo_2017::test {
 namespace {

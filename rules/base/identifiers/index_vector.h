@@ -39,6 +39,7 @@ int indexOf(std::span<const int> indices, int value);
 /// Reads numbers separated by commas. Throws as `parseInt` does, also for the empty text.
 IndexVector parseIntList(std::string_view text);
 
+/// The same number on every platform.
 std::uint64_t hashIndexVector(std::span<const int> indices);
 
 /// For hash tables: several times cheaper than `hashIndexVector`, and good enough for small numbers.

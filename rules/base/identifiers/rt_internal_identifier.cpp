@@ -23,8 +23,8 @@ RtInternalIdentifier::RtInternalIdentifier(std::string name, std::span<const int
     usbNr_ = usbAndIndices.front();
 }
 
-RtInternalIdentifier::RtInternalIdentifier(const IIdentifier& external)
-    : RtInternalIdentifier(external.getName(), IndexVector(external.getIndices().begin(), external.getIndices().end()),
+RtInternalIdentifier::RtInternalIdentifier(std::string name, const IIdentifier& external)
+    : RtInternalIdentifier(std::move(name), IndexVector(external.getIndices().begin(), external.getIndices().end()),
                            external.getUsbNr()) {}
 
 IndexVector RtInternalIdentifier::getUsbAndIndices() const {

@@ -30,7 +30,9 @@ public:
     RtInternalIdentifier(std::string name, std::span<const int> usbAndIndices, std::string suffix,
                          SemanticIndexSpec semanticIndexSpec);
     /// Takes name, indices and USB number as they are.
-    explicit RtInternalIdentifier(const IIdentifier& external);
+    explicit RtInternalIdentifier(const IIdentifier& external) : RtInternalIdentifier(external.getName(), external) {}
+    /// The same under another name, such as the field's unique name.
+    RtInternalIdentifier(std::string name, const IIdentifier& external);
 
     const std::string& getName() const { return name_; }
     const IndexVector& getIndices() const { return indices_; }

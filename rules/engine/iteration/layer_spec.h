@@ -17,8 +17,8 @@ struct LayerSpec {
     int start = 0;
     int end = 0;
 
-    auto operator<=>(const LayerSpec&) const =
-        default;  // NOLINT(modernize-use-nullptr): misreads the comparison with 0
+    // NOLINTNEXTLINE(modernize-use-nullptr): misreads the comparison with 0
+    auto operator<=>(const LayerSpec&) const = default;
 };
 
 /// The range of the USB number, then one per index level: layer i belongs to element i of an iteration state.

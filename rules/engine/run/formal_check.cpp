@@ -205,9 +205,7 @@ PruefErgebnis CheckCommand::FormalCheck::checkFieldContent(std::string& value, c
 // Staging
 
 void CheckCommand::FormalCheck::stage(const IIdentifier& input, const FeldInfo& feld, Texts&& texts) {
-    const std::vector<int>& indices = input.getIndices();
-    const auto [entry, isNew] = staged_.try_emplace(
-        {feld.uniqueName, IndexVector(indices.begin(), indices.end()), input.getUsbNr()}, std::move(texts));
+    const auto [entry, isNew] = staged_.try_emplace(RtInternalIdentifier(feld.uniqueName, input), std::move(texts));
     if (isNew && feld.maxUSB != noUsb) {
         store_.getUsbNummerierung().registerUsb(entry->first, entry->second.internal);
     }
@@ -216,9 +214,12 @@ void CheckCommand::FormalCheck::stage(const IIdentifier& input, const FeldInfo& 
 
 void CheckCommand::FormalCheck::noteEnclosingGroups(const RtInternalIdentifier& member,
                                                     const ContainerInfo* innermost) {
+    IndexVector indices = member.getIndices();
     for (const ContainerInfo* group = innermost; group != nullptr; group = group->parent) {
-        IndexVector indices = sliceIndexVector(member.getIndices(), 0, group->maxIndices.size());
-        if (!enclosingGroups_.insert({group, member.getUsbNr(), std::move(indices)}).second) {
+        if (indices.size() > 1) {
+            indices.pop_back();
+        }
+        if (!enclosingGroups_.insert({group, member.getUsbNr(), indices}).second) {
             return;
         }
     }

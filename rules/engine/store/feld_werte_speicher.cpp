@@ -124,9 +124,7 @@ void FeldWerteSpeicher::markInvalidInput(const IIdentifier& input) {
 
 void FeldWerteSpeicher::registerInvalidInputs() {
     for (const RtExternalIdentifier& input : invalidInputs_) {
-        RtInternalIdentifier identifier(meta_.getUniqueName(input.getName()),
-                                        IndexVector(input.getIndices().begin(), input.getIndices().end()),
-                                        input.getUsbNr());
+        RtInternalIdentifier identifier(meta_.getUniqueName(input.getName()), input);
         identifier.setUsbNr(usbNumbering_.toInternal(identifier));
         markInvalidInstance(identifier);
     }

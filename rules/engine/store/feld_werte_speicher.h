@@ -75,7 +75,7 @@ public:
     UsbNummerierung& getUsbNummerierung() { return usbNumbering_; }
     const UsbNummerierung& getUsbNummerierung() const { return usbNumbering_; }
 
-    // Values. All three resolve a semantic index; an absent value reads as the empty text.
+    // Values. These resolve a semantic index; an absent value reads as the empty text.
 
     bool hasValue(const RtInternalIdentifier& identifier) const { return find(identifier) != nullptr; }
     /// The internal form, or what the enumeration column named by the identifier's suffix holds for it.

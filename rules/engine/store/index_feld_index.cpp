@@ -30,15 +30,14 @@ IndexFeldIndex::IndexFeldIndex(const IMetaDataValidierung& meta)
     : meta_(meta), hatIndexFields_(meta.hatIndexFields()) {}
 
 void IndexFeldIndex::addValue(const RtInternalIdentifier& identifier, std::string_view internalText) {
-    if (!hatIndexFields_) {
-        return;
-    }
     const FeldInfo* feld = meta_.findFeldEindeutig(identifier.getName());
     if (feld != nullptr && feld->indexField) {
         registerKey(*feld, identifier.getIndices(), internalText);
     }
-    registerGroupInstances(feld != nullptr ? feld->container : meta_.findContainer(identifier.getName()),
-                           identifier.getIndices());
+    if (hatIndexFields_) {
+        registerGroupInstances(feld != nullptr ? feld->container : meta_.findContainer(identifier.getName()),
+                               identifier.getIndices());
+    }
 }
 
 void IndexFeldIndex::registerKey(const FeldInfo& indexField, const IndexVector& indices,

@@ -85,8 +85,9 @@ public:
 
     /// The one instance that the template names in `state`. Also throws for an index range that is not a single value.
     RtInternalIdentifier resolve(const IterationState& state) const;
-    /// The iteration over all instances that the template names in `state`, and the semantic index that they share.
+    /// The iteration over all instances that the template names in `state`.
     IterationSpec iterationSpec(const IterationState& state) const;
+    /// The semantic index that those instances share.
     SemanticIndexSpec iterationSemanticIndex(const IterationState& state) const;
 
     /// An order for sorted containers, in which the predicate plays no part.

@@ -3,6 +3,8 @@
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <gmock/gmock.h>
 
+#include "tests/support/repeated.h"
+
 namespace tavo::util::xml {
 namespace {
 
@@ -14,14 +16,6 @@ constexpr XmlReadOptions expectUtf8{.expectedEncoding = "UTF-8"};
 
 XmlResultSet read(std::string_view xml, std::string_view path, const XmlReadOptions& options = expectUtf8) {
     return readXmlResultSet(xml, XmlQuery::rootOf(path), options);
-}
-
-std::string repeated(std::string_view text, int count) {
-    std::string result;
-    for (int i = 0; i < count; ++i) {
-        result += text;
-    }
-    return result;
 }
 
 /// A document whose type declares `count` attributes with this default.

@@ -3,6 +3,7 @@
 
 #include "rules/engine/run/feld_werte_iterator_wrapper.h"
 #include "tests/rules/engine/test_run.h"
+#include "tests/support/repeated.h"
 
 namespace varnekrules_54_0::test {
 namespace {
@@ -12,14 +13,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
-
-std::string repeated(std::string_view text, int count) {
-    std::string result;
-    while (count-- > 0) {
-        result += text;
-    }
-    return result;
-}
 
 TEST(FormalCheck, ReportsTheFirstFaultOfAValueAndKeepsItOutOfTheStore) {
     const struct {

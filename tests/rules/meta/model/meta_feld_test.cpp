@@ -2,7 +2,7 @@
 
 #include "rules/meta/getters.h"
 #include "tests/rules/meta/format_check.h"
-#include "tests/rules/values/verifiers/fake_defdaten.h"
+#include "tests/support/fake_defdaten.h"
 
 namespace varnekrules_54_0::test {
 namespace {

@@ -6,7 +6,8 @@
 
 #include "rules/meta/xml/qxml/qxml_debug_output.h"
 #include "rules/meta/xml/qxml/qxml_identifier_impl.h"
-#include "tests/rules/meta/xml/reading.h"
+#include "tests/support/repeated.h"
+#include "tests/support/xml_reading.h"
 
 namespace varnekrules_54_0::test {
 namespace {
@@ -22,14 +23,6 @@ const std::string parseFailure = "Fehler beim Parsen des qXMLs: ";
 
 Reading read(std::string_view xml) {
     return {QXMLReader(true), xml};
-}
-
-std::string repeated(std::string_view text, int count) {
-    std::string result;
-    for (int i = 0; i < count; ++i) {
-        result += text;
-    }
-    return result;
 }
 
 TEST(QXMLReader, CountsSiblingsOfOneNameWithinTheirParent) {

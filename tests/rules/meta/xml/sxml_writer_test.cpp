@@ -4,9 +4,9 @@
 
 #include "rules/base/identifiers/index_vector.h"
 #include "rules/meta/xml/sxml_reader.h"
-#include "tests/rules/meta/xml/reading.h"
 #include "tests/support/sample_datenart.h"
 #include "tests/support/sample_schema_abbildung.h"
+#include "tests/support/xml_reading.h"
 
 namespace varnekrules_54_0::test {
 namespace {

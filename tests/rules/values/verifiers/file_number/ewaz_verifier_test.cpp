@@ -6,8 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/rules/values/verifiers/fake_defdaten.h"
 #include "tests/rules/values/verifiers/verifier_cases.h"
+#include "tests/support/fake_defdaten.h"
 
 namespace varnekrules_54_0::test {
 namespace {

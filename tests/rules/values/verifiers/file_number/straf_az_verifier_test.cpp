@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/rules/values/verifiers/fake_defdaten.h"
 #include "tests/rules/values/verifiers/verifier_cases.h"
+#include "tests/support/fake_defdaten.h"
 
 namespace varnekrules_54_0::test {
 namespace {
