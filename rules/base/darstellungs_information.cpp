@@ -17,6 +17,7 @@ const std::string& DarstellungsInformation::getWert(std::string_view key, std::s
     return value != nullptr ? *value : absent;
 }
 
+// There are a handful of entries, and the map's own search would need a copy of both texts.
 const std::string* DarstellungsInformation::find(std::string_view key, std::string_view qualifier) const {
     for (const auto& [name, value] : values_) {
         if (name.first == key && name.second == qualifier) {

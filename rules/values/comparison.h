@@ -9,7 +9,7 @@
 #include "rules/values/validation_result.h"
 
 // An operator that is unknown, or does not apply to the type of its operands, is a fault of the generated rules: the
-// comparisons throw std::runtime_error for it.
+// comparisons throw `std::runtime_error` for it.
 
 namespace varnekrules_54_0 {
 

@@ -5,7 +5,7 @@ namespace varnekrules_54_0 {
 /// The outcome of a rule condition. A rule reports its finding when its check condition is not `False`.
 enum class ValidationResult { True = 0, Unknown = 1, False = 2 };
 
-/// Kleene's disjunction and conjunction. They throw std::invalid_argument when `q` is none of the three values.
+/// Kleene's disjunction and conjunction. They throw `std::invalid_argument` when `q` is none of the three values.
 ValidationResult kleeneOr(ValidationResult p, ValidationResult q);
 ValidationResult kleeneAnd(ValidationResult p, ValidationResult q);
 

@@ -1,6 +1,5 @@
 #include "rules/meta/formats/vordefinierter_typ.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -10,40 +9,11 @@
 #include "rules/values/verifiers/verifier_factory.h"
 
 namespace varnekrules_54_0 {
-namespace {
-
-struct TypeRow {
-    std::string_view name;
-    std::string_view errorKey;
-    bool hasDisplayForm = false;
-};
-
-constexpr TypeRow types[] = {
-    {"DATUM_MMJJ", error_key::ungueltigesDatumMMJJ},
-    {"DATUM_TTMMJJ", error_key::ungueltigesDatumTTMMJJ},
-    {"BIC", error_key::ungueltigeBIC},
-    {"IBAN", error_key::ungueltigeIBAN},
-    {"IBANinternational", error_key::ungueltigeIBANinternational},
-    {"UStIdNr", error_key::ungueltigeUStIDNr},
-    {"deutscheUStIdNr", error_key::ungueltigeDeutscheUStIDNr},
-    {"EMail", error_key::ungueltigeEmail},
-    {"IDNr", error_key::ungueltigeIDNummer},
-    {"WirtschaftsIdentifikationsnummer", error_key::ungueltigeWirtschaftsIdentifikationsnummer},
-    {"WirtschaftsIdentifikationsnummerU", error_key::ungueltigeWirtschaftsIdentifikationsnummerU},
-    {"Bundesfinanzamtsnummer", error_key::ungueltigeBundesfinanzamtsnummer},
-    {"Steuernummer", error_key::ungueltigeSteuernummer, true},
-    {"Bundessteuernummer", error_key::ungueltigeBundessteuernummer, true},
-    {"Laenderkuerzel", error_key::ungueltigesLaenderkuerzel},
-    {"EinheitswertAktenzeichen", error_key::ungueltigesEinheitswertAktenzeichen, true},
-    {"StrafAktenzeichen", error_key::ungueltigesStrafAktenzeichen},
-};
-
-}  // namespace
 
 VordefinierterTyp::VordefinierterTyp(std::string name) : name_(std::move(name)) {
-    if (const TypeRow* row = std::ranges::find(types, name_, &TypeRow::name); row != std::end(types)) {
-        errorKey_ = row->errorKey;
-        hasDisplayForm_ = row->hasDisplayForm;
+    if (const Feldtyp* feldtyp = findFeldtyp(name_)) {
+        errorKey_ = feldtyp->errorKey;
+        hasDisplayForm_ = feldtyp->hasDisplayForm;
     }
 }
 

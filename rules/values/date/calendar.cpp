@@ -86,7 +86,7 @@ TimePoint makeDate(int day, int month, int year) {
 }
 
 TimePoint makeTime(int hour, int minute, int second) {
-    return isTimeOfDay(hour, minute, second) ? TimePoint(Date(1970, 1, 1), {hour, minute, second}) : notADateTime;
+    return isTimeOfDay(hour, minute, second) ? TimePoint(Date(epochYear, 1, 1), {hour, minute, second}) : notADateTime;
 }
 
 TimePoint combineDateAndTime(TimePoint dateSource, TimePoint timeSource) {

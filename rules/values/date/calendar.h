@@ -8,6 +8,8 @@ namespace varnekrules_54_0 {
 
 inline constexpr int minYear = 1400;
 inline constexpr int maxYear = 9999;
+/// The year of a date or time that names none.
+inline constexpr int epochYear = 1970;
 
 constexpr bool isLeapYear(int year) {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
@@ -30,7 +32,7 @@ TimePoint makeTime(int hour, int minute, int second);
 TimePoint combineDateAndTime(TimePoint dateSource, TimePoint timeSource);
 
 /// Moves a time point. A move by months keeps the day as far as the target month has it; a move by years also keeps
-/// the last day of February the last. Throws boost::gregorian::bad_year when the result is outside the calendar.
+/// the last day of February the last. Throws `boost::gregorian::bad_year` when the result is outside the calendar.
 TimePoint addToTime(TimePoint time, int amount, CalendarField field);
 
 /// The whole units between two real time points, positive when `to` is the later.

@@ -10,7 +10,7 @@ namespace varnekrules_54_0 {
 /// A period that includes both its ends.
 class DatumBereich {
 public:
-    /// Throws std::runtime_error when an end is not-a-date-time.
+    /// Throws `std::runtime_error` when an end is not-a-date-time.
     DatumBereich(TimePoint start, TimePoint end, const ValidationLogger& logger);
 
     /// The start is not after the end.

@@ -9,7 +9,7 @@ namespace varnekrules_54_0 {
 TimePoint toGermanLocalTime(TimePoint utc);
 Date germanLocalDate(TimePoint utc);
 
-/// The current German time in whole seconds. Throws std::runtime_error when the clock cannot be read.
+/// The current German time in whole seconds. Throws `std::runtime_error` when the clock cannot be read.
 TimePoint germanLocalNow();
 Date germanLocalToday();
 int currentYear();

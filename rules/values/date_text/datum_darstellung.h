@@ -17,7 +17,7 @@ class DarstellungsInformation;
 class DatumDarstellung {
 public:
     /// Reads "DatumTrenner", "DatumBereichTrenner", "DatumReihenfolge" and "DatumNullenOptional"; `year` completes
-    /// dates that have none. Throws UngueltigeDarstellungsInformationException for a bad value.
+    /// dates that have none. Throws `UngueltigeDarstellungsInformationException` for a bad value.
     DatumDarstellung(int year, const DarstellungsInformation& information);
 
     /// The display pattern.
@@ -28,7 +28,7 @@ public:
     /// A displayed date may end with a dot, as in "31.12.".
     bool istTagMonatMitPunkt(std::string_view pattern) const;
 
-    /// The conversions throw std::out_of_range for a text that is no date of its pattern.
+    /// The conversions throw `std::out_of_range` for a text that is no date of its pattern.
     std::string datumZuIntern(std::string_view text, std::string_view pattern, bool partlyKnown) const;
     std::string datumZuAnzeige(std::string_view text, std::string_view pattern, bool partlyKnown) const;
     std::string bereichZuIntern(std::string_view text, std::string_view pattern, std::string_view separator,

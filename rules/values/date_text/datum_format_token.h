@@ -12,7 +12,7 @@ public:
     static const DatumFormatToken day;
     static const DatumFormatToken hour;
 
-    /// The token of 'J' (Jahr), 'M' (Monat) or 'T' (Tag). Throws std::runtime_error for any other letter.
+    /// The token of 'J' (Jahr), 'M' (Monat) or 'T' (Tag). Throws `std::runtime_error` for any other letter.
     static DatumFormatToken fromOrderLetter(char letter);
 
     constexpr char letter() const { return letter_; }

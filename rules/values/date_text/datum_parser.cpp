@@ -10,7 +10,6 @@
 namespace varnekrules_54_0 {
 namespace {
 
-constexpr int defaultYear = 1970;
 constexpr const char* noPartsMessage = "ParserFehler - es konnte keine \"datumPartsList\" aufgebaut werden.";
 
 std::optional<std::uint16_t>& partOf(DatumPartsList& parts, char letter) {
@@ -68,12 +67,12 @@ bool matchParts(std::string_view text, std::string_view pattern, DatumPartsList&
 }
 
 bool isRealTime(const DatumPartsList& parts) {
-    return isCalendarDate(parts.day.value_or(1), parts.month.value_or(1), parts.year.value_or(defaultYear)) &&
+    return isCalendarDate(parts.day.value_or(1), parts.month.value_or(1), parts.year.value_or(epochYear)) &&
            isTimeOfDay(parts.hour.value_or(0), parts.minute.value_or(0), parts.second.value_or(0));
 }
 
 TimePoint timeOf(const DatumPartsList& parts) {
-    return {Date(parts.year.value_or(defaultYear), parts.month.value_or(1), parts.day.value_or(1)),
+    return {Date(parts.year.value_or(epochYear), parts.month.value_or(1), parts.day.value_or(1)),
             {parts.hour.value_or(0), parts.minute.value_or(0), parts.second.value_or(0)}};
 }
 

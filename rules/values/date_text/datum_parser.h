@@ -43,11 +43,11 @@ public:
     bool matches() const { return !buildDatumPartsList().empty(); }
 
     /// Absent parts are those of 1 January 1970, 00:00:00, and so are all parts of a text that does not match.
-    /// Throws std::out_of_range for a day that the calendar lacks.
+    /// Throws `std::out_of_range` for a day that the calendar lacks.
     TimePoint toTime() const;
-    /// As `toTime`, but a text that does not match throws std::out_of_range too.
+    /// As `toTime`, but a text that does not match throws `std::out_of_range` too.
     TimePoint toTimeIfMatching() const;
-    /// Throws std::runtime_error unless the text matches and names a real date and time.
+    /// Throws `std::runtime_error` unless the text matches and names a real date and time.
     TimePoint toTimeChecked() const;
 
     // Completing
@@ -69,7 +69,7 @@ public:
     bool isYearUnknown() const { return isPartUnknown(DatumFormatToken::year); }
 
     /// Answers whether the text changed; a text that lacks the part stays as it is.
-    /// Throws std::runtime_error when the pattern has a separator but not the part.
+    /// Throws `std::runtime_error` when the pattern has a separator but not the part.
     bool setPart(DatumFormatToken token, std::string_view value);
     /// Sets the part if it is unknown.
     bool replaceUnknownPart(DatumFormatToken token, std::string_view value);
@@ -80,10 +80,10 @@ public:
     std::vector<DatumFormatToken> fillUnknownParts();
     void restoreUnknownParts(const std::vector<DatumFormatToken>& filled);
 
-    /// The error in the choice of unknown parts, or `KeinFehler`. Throws std::runtime_error for an unknown kind.
+    /// The error in the choice of unknown parts, or `KeinFehler`. Throws `std::runtime_error` for an unknown kind.
     RuntimeFormalErrorEnum checkTeilbekanntheit(Teilbekanntheit kind) const;
     /// A value to sort by: a date with unknown parts comes after every date that it may stand for.
-    /// Throws std::out_of_range for a day that the calendar lacks.
+    /// Throws `std::out_of_range` for a day that the calendar lacks.
     TimePoint toTimeTeilbekannt() const;
 
 private:

@@ -24,6 +24,9 @@ struct Filler {
 // 2000 is a leap year, so that 29.02.0000 stays a date.
 constexpr std::array<Filler, 3> fillers = {{{Token::day, "01"}, {Token::month, "01"}, {Token::year, "2000"}}};
 
+/// Where dates without a year sort: after all others, and in a leap year.
+constexpr int sortYearOfUnknown = 4000;
+
 /// Which parts of a date are unknown, and which are a single "0", as a pattern with optional zeros lets through.
 struct Zeros {
     bool dayUnknown;
@@ -167,8 +170,8 @@ TimePoint DatumParser::toTimeTeilbekannt() const {
     const bool dayKnown = isKnown(Token::day);
 
     const DatumPartsList parts = buildDatumPartsList();
-    const Date date(yearKnown ? parts.year.value_or(1970) : 4000, monthKnown ? parts.month.value_or(1) : 12,
-                    dayKnown ? parts.day.value_or(1) : 1);
+    const Date date(yearKnown ? parts.year.value_or(epochYear) : sortYearOfUnknown,
+                    monthKnown ? parts.month.value_or(1) : 12, dayKnown ? parts.day.value_or(1) : 1);
     const int knownParts = int{yearKnown} + int{monthKnown} + int{dayKnown};
     if (knownParts == 3) {
         return TimePoint(date);

@@ -19,7 +19,7 @@ struct FehlerKatalog {
 std::string_view buildFehlerKatalogText();
 
 /// Reads the "formalErrors" of a catalogue; its entries without an id, and its "parameters", are documentation.
-/// Throws std::runtime_error when the text is malformed, has an id twice or lacks a runtime error.
+/// Throws `std::runtime_error` when the text is malformed, has an id twice or lacks a runtime error.
 FehlerKatalog loadFehlerKatalog(std::string_view json);
 
 /// Turns the German placeholders of a catalogue text into the tokens that the formal checks fill in.

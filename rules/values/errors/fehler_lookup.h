@@ -17,9 +17,9 @@ public:
 
     virtual ~DefaultFehlerLookup() = default;
 
-    /// Empty for the id 0. Throws std::runtime_error when the catalogue lacks the key, or the id under that key.
+    /// Empty for the id 0. Throws `std::runtime_error` when the catalogue lacks the key, or the id under that key.
     virtual std::string getFeldtypFehlertext(std::string_view errorKey, int fehlerId) const;
-    /// Empty for `KeinFehler`. Throws std::runtime_error when the catalogue lacks the id.
+    /// Empty for `KeinFehler`. Throws `std::runtime_error` when the catalogue lacks the id.
     virtual std::string getFormalFehlertext(RuntimeFormalErrorEnum fehlerId) const;
 };
 

@@ -12,7 +12,7 @@ struct DecimalText {
 };
 
 /// Takes apart an optional "-" and digits with at most one "," or ".".
-/// Throws std::runtime_error, naming the first character that does not fit.
+/// Throws `std::runtime_error`, naming the first character that does not fit.
 DecimalText splitDecimalText(std::string_view text);
 
 }  // namespace varnekrules_54_0

@@ -41,7 +41,7 @@ public:
     RationalNumber(std::int64_t numerator, std::int64_t denominator);
 
     /// Reads an optional "-" and digits with at most one "," or "."; a text without digits is 0.
-    /// Throws std::runtime_error for any other character.
+    /// Throws `std::runtime_error` for any other character.
     explicit RationalNumber(std::string_view decimalText);
     /// As above; a null pointer is 0.
     explicit RationalNumber(const char* decimalText);
@@ -49,7 +49,7 @@ public:
     bool isNaN() const { return denominator_ == 0; }
     bool isInteger() const;
 
-    /// The value cut toward zero, saturated to the range of int. Throws DivisionByZero for NaN.
+    /// The value cut toward zero, saturated to the range of int. Throws `DivisionByZero` for NaN.
     int getInt() const;
 
     RationalNumber abs() const;
@@ -58,7 +58,7 @@ public:
     RationalNumber pow(unsigned exponent) const;
 
     /// Rounds to `places` decimal places (fewer than none count as none).
-    /// Throws std::runtime_error for an unknown mode.
+    /// Throws `std::runtime_error` for an unknown mode.
     RationalNumber round(int places, RoundingMode mode) const;
     /// The rounded value with exactly `places` digits after the separator, or "NaN".
     std::string toString(int places, RoundingMode mode, char separator) const;

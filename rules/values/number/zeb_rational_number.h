@@ -32,10 +32,10 @@ public:
     /// NaN without marks.
     static const ZEBRationalNumber NAN_VALUE;
 
-    /// A decimal literal. Throws std::runtime_error when the text is none.
+    /// A decimal literal. Throws `std::runtime_error` when the text is none.
     explicit ZEBRationalNumber(std::string_view literal) : value_(literal) {}
     /// The value of a field, whose format may be absent. An absent field is a 0 that may be larger and, unless it has
-    /// a number format without sign, smaller. Throws std::runtime_error when the text is no decimal number.
+    /// a number format without sign, smaller. Throws `std::runtime_error` when the text is no decimal number.
     /// Defined in rules/meta, which knows the formats.
     ZEBRationalNumber(const ZEBString& text, const IFormatDefinition* format);
 
@@ -49,7 +49,7 @@ public:
 
     const RationalNumber& getValue() const { return value_; }
     NumberMarks getMarks() const { return marks_; }
-    /// The value cut toward zero, saturated to the range of int. Throws DivisionByZero for NaN.
+    /// The value cut toward zero, saturated to the range of int. Throws `DivisionByZero` for NaN.
     int getInt() const { return value_.getInt(); }
 
     bool isInvalid() const override { return marks_.invalid; }
@@ -82,7 +82,7 @@ public:
     /// `NAN_VALUE` unless the exponent is an integer from -1000 to 1000.
     static ZEBRationalNumber pow(const ZEBRationalNumber& base, const ZEBRationalNumber& exponent);
 
-    /// The result is never empty. Throws std::runtime_error for an unknown mode.
+    /// The result is never empty. Throws `std::runtime_error` for an unknown mode.
     ZEBRationalNumber round(int places, RoundingMode mode) const;
     ZEBRationalNumber roundHalf(int places) const { return round(places, RoundingMode::HalfAwayFromZero); }
     ZEBRationalNumber roundCeiling(int places) const { return round(places, RoundingMode::Ceiling); }

@@ -49,7 +49,7 @@ class IDefdatenSteuernummer {
 public:
     virtual ~IDefdatenSteuernummer() = default;
 
-    /// May throw std::runtime_error for a Land without a format.
+    /// May throw `std::runtime_error` for a Land without a format.
     virtual const IFormatierung& getFormatierung(int landesnummer) = 0;
     virtual bool existiertFinanzamt(int finanzamtsnummer) = 0;
     /// `finanzamtsnummer` is -1 for a number of the federal tax office.

@@ -10,7 +10,7 @@ public:
     static constexpr FeldtypPruefergebnis fromVerifier(int fehlerId) { return {fehlerId, 1, true}; }
     static constexpr FeldtypPruefergebnis fromFormatCheck(int pruefErgebnis) { return {0, pruefErgebnis, false}; }
 
-    /// One of IFeldtypVordefiniertFehlerIds.
+    /// One of `IFeldtypVordefiniertFehlerIds`.
     constexpr int getFehlerId() const { return fehlerId_; }
     constexpr int getPruefErgebnis() const { return pruefErgebnis_; }
     constexpr bool isVerifierErgebnis() const { return verifierErgebnis_; }

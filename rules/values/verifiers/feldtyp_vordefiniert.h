@@ -17,8 +17,8 @@ class IFeldtypVordefiniert {
 public:
     virtual ~IFeldtypVordefiniert() = default;
 
-    /// Checks a value in internal form: 0 when it is valid, else one of IFeldtypVordefiniertFehlerIds. An invalid value
-    /// never throws.
+    /// Checks a value in internal form: 0 when it is valid, else one of `IFeldtypVordefiniertFehlerIds`. An invalid
+    /// value never throws.
     virtual int pruefe(std::string_view wert, IDefdatenSteuernummer* defdaten) const = 0;
 
     /// From display form to internal form. For most types the two are the same.

@@ -6,8 +6,21 @@
 
 namespace varnekrules_54_0 {
 
-/// The process-wide verifier of the predefined field type with exactly this name, such as "IBAN" or "Steuernummer".
-/// Throws std::runtime_error for any other name.
-const IFeldtypVordefiniert& verifierForFeldtyp(std::string_view feldtyp);
+/// One of the predefined field types.
+struct Feldtyp {
+    std::string_view name;
+    /// Creates the process-wide verifier when it is first asked for.
+    const IFeldtypVordefiniert& (*verifier)();
+    /// Together with an answer of the verifier, it selects the text in the error catalogue.
+    std::string_view errorKey;
+    /// Its values go through the verifier's conversions when the caller wants tax numbers converted.
+    bool hasDisplayForm = false;
+};
+
+/// The type with exactly this name, such as "IBAN" or "Steuernummer"; null when there is none.
+const Feldtyp* findFeldtyp(std::string_view name);
+
+/// The verifier of the type with this name. Throws `std::runtime_error` when there is none.
+const IFeldtypVordefiniert& verifierForFeldtyp(std::string_view name);
 
 }  // namespace varnekrules_54_0

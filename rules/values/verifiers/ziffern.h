@@ -19,7 +19,7 @@ constexpr int ziffer(char c) {
 /// The value of each character; empty when one of them is not a decimal digit.
 std::vector<int> ziffern(std::string_view text);
 
-// These three throw std::domain_error for a negative number.
+// These three throw `std::domain_error` for a negative number.
 int letzteZiffer(std::int64_t zahl);
 int quersumme(std::int64_t zahl);
 /// The digit sum, taken again until one digit is left.

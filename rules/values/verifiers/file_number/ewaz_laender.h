@@ -33,7 +33,7 @@ struct EWAzLand {
     std::string_view muster;
 };
 
-/// Throws std::out_of_range when there is no such Land.
+/// Throws `std::out_of_range` when there is no such Land.
 const EWAzLand& getEWAzLand(int nummer);
 
 /// Null when there is no such Land.
@@ -49,7 +49,7 @@ const CompiledPattern& ewazMuster(const EWAzLand& land);
 bool istEWAzFinanzamt(int finanzamtsnummer);
 
 /// Compiles a pattern in which "Z" is a digit, "B" a capital letter and "-" an optional blank, slash, dot or hyphen;
-/// digits, "@" and "|" keep their meaning. Throws std::domain_error for any other character.
+/// digits, "@" and "|" keep their meaning. Throws `std::domain_error` for any other character.
 CompiledPattern pseudoRegexToRegex(std::string_view pseudoMuster);
 
 }  // namespace varnekrules_54_0

@@ -56,7 +56,7 @@ IDefdatenSteuernummer& required(IDefdatenSteuernummer* defdaten) {
     return *defdaten;
 }
 
-std::string_view textNachKlammeraffe(std::string_view wert) {
+std::string_view landTextOf(std::string_view wert) {
     const std::size_t position = wert.find('@');
     if (position == std::string_view::npos) {
         throw std::runtime_error("Der uebergebene String \"" + std::string(wert) +
@@ -114,7 +114,7 @@ int SteuernummerVerifier::pruefe(std::string_view wert, IDefdatenSteuernummer* d
 KonvertierErgebnis SteuernummerVerifier::konvertiereZuIntern(std::string_view wert,
                                                              IDefdatenSteuernummer* defdaten) const {
     IDefdatenSteuernummer& definitionen = required(defdaten);
-    const std::string_view landText = textNachKlammeraffe(wert);
+    const std::string_view landText = landTextOf(wert);
     const std::optional<int> land = tryParseInt(landText);
     const std::optional<std::string> intern = land ? interneForm(wert, *land, definitionen) : std::nullopt;
     // Where three or four digits of the tax office are shown, they can contradict the Land number.

@@ -16,9 +16,9 @@ class SteuernummerVerifier final : public IFeldtypVordefiniert {
 public:
     /// Without definitions only the form is checked. Throws when the definitions are faulty.
     int pruefe(std::string_view wert, IDefdatenSteuernummer* defdaten) const override;
-    /// Does not check the result. Throws std::runtime_error without definitions, and for a value without "@".
+    /// Does not check the result. Throws `std::runtime_error` without definitions, and for a value without "@".
     KonvertierErgebnis konvertiereZuIntern(std::string_view wert, IDefdatenSteuernummer* defdaten) const override;
-    /// Converts valid numbers only. Throws std::runtime_error without definitions.
+    /// Converts valid numbers only. Throws `std::runtime_error` without definitions.
     KonvertierErgebnis konvertiereZuAnzeige(std::string_view wert, IDefdatenSteuernummer* defdaten) const override;
 
     static bool hatInterneForm(std::string_view wert);

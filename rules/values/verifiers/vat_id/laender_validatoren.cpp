@@ -98,7 +98,7 @@ bool FrankreichValidator::pruefe(std::string_view nummer) const {
         return false;
     }
     const std::string_view siren = nummer.substr(2);
-    if (isDigit(nummer[0]) && isDigit(nummer[1])) {
+    if (istZiffer(nummer[0]) && istZiffer(nummer[1])) {
         return toInt(nummer.substr(0, 2)) == (restModulo(siren, 97) * 100 + 12) % 97;
     }
     constexpr std::string_view alphabet = "0123456789ABCDEFGHJKLMNPQRSTUVWXYZ";
@@ -107,7 +107,7 @@ bool FrankreichValidator::pruefe(std::string_view nummer) const {
     if (a == std::string_view::npos || b == std::string_view::npos) {
         return false;
     }
-    const auto schluessel = static_cast<int>(isDigit(nummer[0]) ? 24 * a + b - 10 : 34 * a + b - 100);
+    const auto schluessel = static_cast<int>(istZiffer(nummer[0]) ? 24 * a + b - 10 : 34 * a + b - 100);
     return schluessel % 11 == (restModulo(siren, 11) + schluessel / 11 + 1) % 11;
 }
 
@@ -243,7 +243,7 @@ bool SpanienValidator::pruefe(std::string_view nummer) const {
     const char art = nummer.front();
     const char pruefzeichen = nummer.back();
     const int pruefziffer = ergaenzung(luhnSumme(ziffern(nummer.substr(1, 7))), 10);
-    if (isDigit(pruefzeichen)) {
+    if (istZiffer(pruefzeichen)) {
         return istEinesVon(art, "ABCDEFGHJUV") && ziffer(pruefzeichen) == pruefziffer;
     }
     if (istEinesVon(art, "ABCDEFGHNPQRSW")) {
@@ -263,7 +263,7 @@ bool SpanienValidator::istNatuerlichePerson(std::string_view nummer) {
         case 'Z': zahl[0] = '2'; break;
         default: break;
     }
-    return isDigit(zahl[0]) && nummer.back() == "TRWAGMYFPDXBNJZSQVHLCKE"[restModulo(zahl, 23)];
+    return istZiffer(zahl[0]) && nummer.back() == "TRWAGMYFPDXBNJZSQVHLCKE"[restModulo(zahl, 23)];
 }
 
 bool TschechienValidator::pruefe(std::string_view nummer) const {

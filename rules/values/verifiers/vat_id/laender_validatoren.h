@@ -6,7 +6,7 @@
 
 namespace varnekrules_54_0 {
 
-// One validator for each country; UstIdNrValidatorRegistry hands them out.
+// One validator for each country; `UstIdNrValidatorRegistry` hands them out.
 
 class AustriaValidator final : public UstIdNrValidatorBase {
 public:

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "rules/base/text/strings.h"
 #include "rules/values/verifiers/vat_id/ust_id_nr_validator.h"
 
 namespace varnekrules_54_0 {
@@ -17,6 +18,7 @@ protected:
     /// The text must outlive the validator.
     explicit UstIdNrValidatorBase(std::string_view laenderkennzeichen) : laenderkennzeichen_(laenderkennzeichen) {}
 
+    static constexpr bool istZiffer(char c) { return isDigit(c); }
     static constexpr bool istGrossbuchstabe(char c) { return 'A' <= c && c <= 'Z'; }
 
     /// The digit sum of twice the digit.

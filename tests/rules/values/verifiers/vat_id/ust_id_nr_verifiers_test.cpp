@@ -39,11 +39,15 @@ TEST(UStIdNr, ARightCheckDigitIsNotEnough) {
     for (const char* wert : {
              "BE2000000042",    // first digit
              "CY76084450G",     // first digit
+             "CY12345678F",     // begins with 12
+             "CZ93038836",      // first digit
              "CZ540101179",     // nine digits, but born after 1953
              "CZ5001014854",    // ten digits, but born before 1954
              "CZ7141198416",    // month 41
              "CZ7102309412",    // 30 February
              "DE012345679",     // leading zero
+             "DK08310122",      // leading zero
+             "EE113577365",     // does not begin with 10
              "ESU3177805C",     // this kind ends in a digit
              "ESQ74202557",     // this kind ends in a letter
              "FRI4404833048",   // no "I" in the key
@@ -52,13 +56,26 @@ TEST(UStIdNr, ARightCheckDigitIsNotEnough) {
              "GBGD500",         // the range of "HA"
              "GBHA499",         // the range of "GD"
              "IT12345671015",   // office 101
+             "LT834448527",     // no 1 before the check digit
              "MT10000034",      // not above 100000
              "NL703932792B00",  // suffix 00
              "NL703932792C01",  // no "B"
              "SE057789071802",  // suffix 02
+             "SI09835806",      // leading zero
+             "SK2051136571",    // third digit
          }) {
         expectAnswers("UStIdNr", {{wert, 905}});
     }
+}
+
+TEST(UStIdNr, CountriesDifferOnARemainderThatGivesNoDigit) {
+    expectAnswers("UStIdNr", {
+                                 {"BG492493194", 0},  // a second row of weights
+                                 {"LT396341019", 0},  // likewise, but whatever the first remainder
+                                 {"PT511727330", 0},  // counts as 0
+                                 {"FI47604240", 905},
+                                 {"SI12780481", 905},
+                             });
 }
 
 TEST(UStIdNr, EachBritishMethodHasItsRanges) {
