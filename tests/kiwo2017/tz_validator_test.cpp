@@ -1,5 +1,7 @@
 #include "kiwo2017/tz_validator.h"
 
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "rules/meta/meta_interfaces.h"
@@ -11,10 +13,14 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 using testing::StartsWith;
 using testing::StrEq;
 using testing::ThrowsMessage;
+using varnekrules_54_0::DatenImpl;
+using varnekrules_54_0::ErgebnisEintrag;
+using varnekrules_54_0::ErgebnisFacade;
 using varnekrules_54_0::Regelart;
 using varnekrules_54_0::test::RecordingLogger;
 
@@ -46,6 +52,37 @@ TEST(Validator, LogsAFailedRunAndPassesItOn) {
     EXPECT_EQ(
         logger.lines.back(),
         "error: Unerwarteter Fehler in Validator_tavo_kiwo_2017::checkAll(): Regelart 7 wird nicht unterstuetzt.");
+
+    logger.enabled = false;
+    EXPECT_THROW(check(soundReturn(), {.regelart = Regelart{7}, .logger = &logger}), std::runtime_error);
+    EXPECT_EQ(logger.lines.back(), "info: Starte alleRegeln");
+}
+
+TEST(Validator, PassesOnWhateverTheReceiverThrows) {
+    struct : ErgebnisFacade {
+        void addFehler(const std::string&, const std::string&, const varnekrules_54_0::IIdentifier&,
+                       const std::string&) override {
+            throw 42;
+        }
+    } receiver;
+    RecordingLogger logger;
+    EXPECT_THROW(TZValidator_tavo_kiwo_2017().checkAll(DatenImpl(), {}, receiver, {}, logger), int);
+    EXPECT_EQ(logger.lines.back(), "error: Unbekannte exception in Validator_tavo_kiwo_2017::checkAll().");
+}
+
+TEST(Validator, ServesSeveralThreadsFromItsFirstCall) {
+    const TZValidator_tavo_kiwo_2017 validator;
+    const DatenImpl daten = readPayload(soundReturn({{"Steuernummer", ""}, {"Kz83", "1.00"}}));
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < 4; ++i) {
+        threads.emplace_back([&] {
+            ErgebnisFacade ergebnis;
+            varnekrules_54_0::LoggerImpl logger;
+            validator.checkAll(daten, {}, ergebnis, {.regelart = Regelart::Plausibility}, logger);
+            EXPECT_THAT(ergebnis.getEintraege(), ElementsAre(Field(&ErgebnisEintrag::schluessel, "150085044"),
+                                                             Field(&ErgebnisEintrag::schluessel, "150085067")));
+        });
+    }
 }
 
 TEST(Validator, AnswersTheKeysOfTheDataTypeAsTheMetadataDoes) {

@@ -90,6 +90,8 @@ std::vector<ErgebnisEintrag> check(const Values& values, const CheckOptions& opt
 std::vector<std::string> findings(const Values& values, const CheckOptions& options) {
     std::vector<std::string> result;
     for (const ErgebnisEintrag& finding : check(values, options)) {
+        // A rule that fails reports under the same id and on the same field as one that finds something.
+        EXPECT_FALSE(finding.text.starts_with("Es trat ein Fehler")) << finding.text;
         result.push_back(finding.schluessel + ' ' + std::string(lastPathSegment(finding.identifier.getName())));
     }
     return result;

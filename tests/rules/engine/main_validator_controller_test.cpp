@@ -87,6 +87,23 @@ TEST(Findings, AFormalErrorFromARuleMakesTheInstanceInvalid) {
     EXPECT_EQ(run.store().collectInvalidInputs().size(), 2);
 }
 
+TEST(Findings, AFormalErrorFromARuleMayQuoteTheValue) {
+    static constexpr MetaContainerDefinition containers[] = {{"/A"}};
+    static constexpr MetaFeldDefinition fields[] = {{.nummer = 0,
+                                                     .uniqueName = "F",
+                                                     .pfadName = "/A/F",
+                                                     .format = sample::text,
+                                                     .explicitlyMandatory = true,
+                                                     .requiredText = "$<fieldName>.Value$ und $Feld.Wert$ in $Feld$"}};
+    MetaDatenartVZApp root(sample::datenart, fields, containers);
+    root.getMetaDataValidierung().setZeichensatz(sample::zeichensatz);
+    TestRun run(root.getMetaDataValidierung());
+    run.add("F", {1, 1}, "x")
+        .controller()
+        .insertFormalError("F", firstRow(), "k", RuntimeFormalErrorEnum::MandatoryField);
+    EXPECT_EQ(run.findings().at(0).text, "x und x in $/A/F[1,1]$");
+}
+
 class ApplicationCondition : public testing::Test, private IApplikationsBed {
 protected:
     ApplicationCondition() {

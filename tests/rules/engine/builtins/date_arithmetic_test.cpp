@@ -81,6 +81,8 @@ TEST(DateArithmetic, BuildsDatesFromNumbers) {
     EXPECT_EQ(show(Builtins::dateOfDayMonthYear(number("1"), number("2"), number("2017 S"))), "2017-02-01 uncertain");
     EXPECT_EQ(show(Builtins::dateOfDayMonthYear(number("1"), number("2"), number("67553"))), "none");  // 2^16 + 2017
     EXPECT_THROW(Builtins::dateOfDayMonthYear(number("1"), number("NaN"), number("2017")), DivisionByZero);
+    EXPECT_THROW(Builtins::dateOfDayMonthCenturyYear(number("1"), number("2"), number("20"), number("NaN")),
+                 DivisionByZero);
     EXPECT_EQ(show(Builtins::timeOfHourMinuteSecond(number("23"), number("0"), number("5"))), "1970-01-01 23:00:05");
     EXPECT_EQ(show(Builtins::timeOfHourMinuteSecond(number("23"), number("0 L"), number("5"))), "none uncertain");
 }

@@ -80,6 +80,7 @@ TEST(GroupInstanceIterator, WalksFieldAfterFieldWithinEachGroupInstance) {
     EXPECT_THAT(rest(iterator), ElementsAre("Kindergeld[2,1]", "Kindergeld[2,2]", "Name_1[2,1]", "Kindergeld[3,1]",
                                             "Kindergeld[3,2]", "Name_1[3,1]"));
     EXPECT_FALSE(iterator.skipGroup());
+    EXPECT_THROW(GroupInstanceIterator(field("/Kind@-2@2-1"), fields, {}), std::runtime_error);
 
     TestRun run;
     iterator.narrow(run.add("Name_1", {2, 1}, "a").store());

@@ -42,6 +42,35 @@ TEST(ValidationCommand, TheModeDecidesWhetherTheRulesRun) {
     }
 }
 
+TEST(ValidationCommand, StopsAlsoAtAnErrorThatTheReceiverHeldBefore) {
+    TestRun run;
+    run.parameters.modus = Modus::StopAtFormalErrors;
+    run.ergebnis.addFehler("R", "1", RtExternalIdentifier("/Antrag/Titel", 1, 1, noUsb), "falsch");
+    run.logger.enabled = true;
+    run.execute([](MainValidatorController&) { ADD_FAILURE() << "the rules ran"; });
+    EXPECT_THAT(run.logger.lines,
+                testing::Contains("info: Ende der Plausibilitaetspruefung, da Fehlern in der formalen Pruefung"));
+}
+
+TEST(CheckCommand, ChecksADataBlockWithDefaultParametersAndKeepsTheFirstValueOfAnInstance) {
+    const struct : IValidatorIntern {
+        void prepareRun(MainValidatorController&) const override {}
+        void runRuleGroups(MainValidatorController&, const ValidationParameters&) const override {}
+    } noRules{};
+    // A field may be named by its path or by its unique name.
+    ListedDaten daten;
+    daten.addWert(RtExternalIdentifier("/Antrag/Titel", 1, 1, noUsb), "zuerst");
+    daten.addWert(RtExternalIdentifier("Titel", 1, 1, noUsb), "danach");
+    daten.addWert(RtExternalIdentifier("/Antrag/Betrag", 1, 1, noUsb), "falsch");
+    LoggerImpl logger;
+    ErgebnisFacade ergebnis;
+
+    CheckCommand command(noRules, sampleView(), logger, daten);
+    command.runFormalCheck(ergebnis);
+    EXPECT_EQ(ergebnis.getAnzahlFehler(), 1);
+    EXPECT_EQ(command.getFeldWerteSpeicher().getValue({"Titel", {1, 1}, noUsb}), "zuerst");
+}
+
 TEST(ValidationCommand, TracesItsPhases) {
     TestRun run;
     run.logger.enabled = true;
