@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/values/errors/fehler_lookup.h"
-#include "tests/rules/values/verifiers/fake_defdaten.h"
+#include "tests/support/fake_defdaten.h"
 #include "tests/support/thrown_message.h"
 
 namespace varnekrules_54_0::test {
