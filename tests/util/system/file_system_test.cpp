@@ -32,6 +32,12 @@ TEST(FileSystem, TellsFilesFromDirectoriesAndFromNothing) {
     std::filesystem::remove_all(native);
 }
 
+TEST(FileSystem, MakesPathsFromDirectoryIds) {
+    EXPECT_EQ(FilePath(DirectoryId::Current).toNative(), std::filesystem::current_path().string());
+    EXPECT_EQ(FilePath(DirectoryId::Temporary).toNative(), (std::filesystem::temp_directory_path() / "").string());
+    EXPECT_EQ(FilePath(DirectoryId{2}), "");
+}
+
 TEST(FileSystem, FindsTheModuleOfAnAddress) {
     EXPECT_EQ(executableFileName().fileName(), "util_test");
     EXPECT_EQ(moduleDirectory(), executableFileName().parentPath());

@@ -61,6 +61,7 @@ TEST(TavoDate, MovesAcrossMidnightAndMeasuresTheWay) {
     EXPECT_GT(moment - 2, start);
     moment.subtract(1, 1, 2, 12, 3, 4, 5);
     EXPECT_EQ(moment, start);
+    EXPECT_EQ(written(start + 1), "01.01.2017 18:00:00.000");
 
     moment.setYear(std::numeric_limits<int>::max());
     EXPECT_THROW(moment.difference(start), boost::numeric::positive_overflow);

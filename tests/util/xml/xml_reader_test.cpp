@@ -105,8 +105,9 @@ TEST(XmlReader, KeepsChildResultsAlignedWithTheirOccurrences) {
 }
 
 TEST(XmlReader, ReportsOnlyTheNamespacesThatAnElementDeclaresItself) {
-    const auto result = read("<a xmlns='u'><x><y xmlns:s='w'/></x><p:b xmlns:p='v' xmlns=''/><b/></a>", "/a/b");
-    EXPECT_THAT(result.getNamespaces(0), ElementsAre(NamespaceMap{{"", ""}, {"p", "v"}}, IsEmpty()));
+    const auto result =
+        read("<a xmlns='u'><x><y xmlns:s='w'/></x><p:b xmlns:p='v&amp;' x='1' xmlns=''/><b xmlnsx='u'/></a>", "/a/b");
+    EXPECT_THAT(result.getNamespaces(0), ElementsAre(NamespaceMap{{"", ""}, {"p", "v&"}}, IsEmpty()));
 
     const auto defaulted =
         read("<!DOCTYPE a [<!ATTLIST a xmlns CDATA 'd' xmlns:q CDATA 'd' p CDATA 'd'>]><a xmlns:p='v'/>", "a");
@@ -142,6 +143,11 @@ TEST(XmlReader, ChecksTheDeclaredEncoding) {
               std::string("x\0", 2));
     EXPECT_EQ(XmlResultSet(std::vector<XmlResultEntry>(), "x", true).getErrorMessage(),
               "Konnte Transcoder fuer \"x\" nicht initialisieren");
+}
+
+TEST(XmlReader, DecodesInTheExpectedEncoding) {
+    EXPECT_THAT(read("<\xE4>1</\xE4>", "ä", {.expectedEncoding = "ISO-8859-1"}).getStrings(0), ElementsAre("1"));
+    EXPECT_TRUE(read("<a/>", "a", {.expectedEncoding = "no-such-encoding"}).hasError());
 }
 
 TEST(XmlReader, KeepsWhatItReadBeforeASyntaxError) {
@@ -191,6 +197,9 @@ TEST(XmlReader, ReadsNoFurtherThanTheFirstValue) {
     EXPECT_EQ(readXmlString("<a><b>x&amp;y<!--c--></b><broken", "/a/b"), "x&y");
     EXPECT_EQ(readRawXmlString("<a id='x&amp;y'><broken", "/a/@id"), "x&amp;y");
     EXPECT_EQ(readXmlString("<a/>", "/a/b"), "");
+    EXPECT_THAT([] { readXmlString("<!DOCTYPE a SYSTEM 'a.dtd'><a>&nbsp;</a>", "a"); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    StartsWith("Fehler beim Lesen der XML-Daten (XPath: a): Fehler beim Aufloesen")));
     EXPECT_THAT([] { readXmlString("<a><<b>1</b></a>", "/a/b"); },
                 testing::ThrowsMessage<std::runtime_error>(StartsWith(
                     "Fehler beim Lesen der XML-Daten (XPath: /a/b): Fehler beim Einlesen der XML-Daten in")));

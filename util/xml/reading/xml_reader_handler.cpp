@@ -8,15 +8,14 @@
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/util/XMLString.hpp>
 
-#include "util/text/strings.h"
-
 namespace tavo::util::xml {
 namespace {
 
 // Nesting costs the parser quadratic time.
 constexpr std::size_t maxDepth = 256;
 
-// The parser adds the attributes that a document type declares to every start tag, which is quadratic as well.
+// At every start tag the parser goes through the attributes that the document type declares for the element, and
+// copies their names and defaults. Both their number and their length would make that quadratic as well.
 constexpr std::size_t maxDeclaredAttributes = 64;
 constexpr std::size_t maxDeclaredAttributeLength = 256;
 
@@ -24,10 +23,13 @@ constexpr std::size_t maxDeclaredAttributeLength = 256;
     throw XmlReaderHandlerException("Fehler beim Einlesen der XML-Daten: " + reason);
 }
 
-/// The prefix that an attribute of this name binds, if it is a namespace declaration.
-std::optional<std::string> declaredPrefix(const std::string& qualifiedName) {
-    auto [prefix, localName] = splitAtFirst(":", qualifiedName);
-    return prefix == "xmlns" ? std::optional(std::move(localName)) : std::nullopt;
+/// The prefix that an attribute binds, if it is a namespace declaration; otherwise null.
+const XMLCh* declaredPrefix(const xercesc::Attributes& attributes, XMLSize_t index) {
+    const std::u16string_view name = attributes.getQName(index);
+    if (name == u"xmlns") {
+        return u"";
+    }
+    return name.starts_with(u"xmlns:") ? attributes.getLocalName(index) : nullptr;
 }
 
 }  // namespace
@@ -62,12 +64,6 @@ void XmlReaderHandler::read() {
     }
 }
 
-void XmlReaderHandler::startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) {
-    if (!skipsChildren()) {
-        nextNamespaces_[state_.toUtf8(prefix)] = state_.toUtf8(uri);
-    }
-}
-
 void XmlReaderHandler::startElement(const XMLCh* /*uri*/, const XMLCh* localName, const XMLCh* /*qualifiedName*/,
                                     const xercesc::Attributes& attributes) {
     if (state_.openElements.size() + skippedDepth_ >= maxDepth) {
@@ -81,7 +77,7 @@ void XmlReaderHandler::startElement(const XMLCh* /*uri*/, const XMLCh* localName
     step.index = state_.siblings.count(state_.openElements, step.name);
     enter(step);
     const ElementOffsets offsets{.start = stepStart_, .contentStart = offset()};
-    state_.openElements.push_back({std::move(step), offsets, takeNamespaces(offsets, attributes)});
+    state_.openElements.push_back({std::move(step), offsets, writtenNamespaces(offsets, attributes)});
 
     if (!stopMatcher_.matches().empty()) {
         stopped_ = true;
@@ -159,22 +155,18 @@ void XmlReaderHandler::enter(const XPathStep& step) {
     }
 }
 
-SharedNamespaces XmlReaderHandler::takeNamespaces(const ElementOffsets& offsets,
-                                                  const xercesc::Attributes& attributes) {
-    if (nextNamespaces_.empty()) {
-        return nullptr;
-    }
-    // The parser also reports the declarations that are mere defaults of the document type, behind the written ones.
+// Declarations that are mere defaults of the document type are left out: kept for every element, they would take
+// thousands of times the size of the text.
+SharedNamespaces XmlReaderHandler::writtenNamespaces(const ElementOffsets& offsets,
+                                                     const xercesc::Attributes& attributes) const {
+    NamespaceMap namespaces;
     std::string_view tag = source_.slice(offsets.start, offsets.contentStart);
-    for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
-        if (nextAttributeValue(tag)) {
-            continue;
-        }
-        if (const auto prefix = declaredPrefix(state_.toUtf8(attributes.getQName(i)))) {
-            nextNamespaces_.erase(*prefix);
+    for (XMLSize_t i = 0; i < attributes.getLength() && nextAttributeValue(tag); ++i) {
+        if (const XMLCh* const prefix = declaredPrefix(attributes, i)) {
+            namespaces[state_.toUtf8(prefix)] = state_.toUtf8(attributes.getValue(i));
         }
     }
-    return std::make_shared<const NamespaceMap>(std::exchange(nextNamespaces_, {}));
+    return namespaces.empty() ? nullptr : std::make_shared<const NamespaceMap>(std::move(namespaces));
 }
 
 void XmlReaderHandler::captureAttributes(const OpenElement& element, const xercesc::Attributes& attributes) {

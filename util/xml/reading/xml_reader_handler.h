@@ -31,7 +31,6 @@ public:
     void read();
     std::vector<XmlResultEntry> takeEntries() { return collector_.takeEntries(); }
 
-    void startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) override;
     void startElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qualifiedName,
                       const xercesc::Attributes& attributes) override;
     void endElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qualifiedName) override;
@@ -49,7 +48,7 @@ private:
     std::size_t offset() const;
     bool skipsChildren() const;
     void enter(const XPathStep& step);
-    SharedNamespaces takeNamespaces(const ElementOffsets& offsets, const xercesc::Attributes& attributes);
+    SharedNamespaces writtenNamespaces(const ElementOffsets& offsets, const xercesc::Attributes& attributes) const;
     void captureAttributes(const OpenElement& element, const xercesc::Attributes& attributes);
     void capture(std::string_view content, std::string_view rawElement, const OpenElement& element);
     [[noreturn]] void refuseEntity(const XMLCh* name) const;
@@ -59,7 +58,6 @@ private:
     ResultCollector collector_;
     XPathMatcher stopMatcher_;
     std::optional<TransformedCopy> copy_;
-    NamespaceMap nextNamespaces_;
     std::size_t stepStart_ = 0;
     std::size_t skippedDepth_ = 0;
     std::size_t declaredAttributes_ = 0;
