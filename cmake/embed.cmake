@@ -2,6 +2,9 @@ add_executable(kiwo_embed_file ${CMAKE_CURRENT_LIST_DIR}/embed_file.cpp)
 target_link_libraries(kiwo_embed_file PRIVATE ZLIB::ZLIB)
 set_target_properties(kiwo_embed_file PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
 
+# All generated headers, for tools that read the sources without building them.
+add_custom_target(kiwo_embedded)
+
 # kiwo_embed(<target> FILE <file> NAME <name> [COMPRESS])
 #
 # Gives <target> the header "embedded/<file name with '_' for '.' and '-'>.h", which defines
@@ -20,6 +23,8 @@ function(kiwo_embed target)
         DEPENDS kiwo_embed_file ${ARG_FILE}
         COMMENT "Embedding ${file_name}"
         VERBATIM)
-    target_sources(${target} PRIVATE ${header})
+    add_custom_target(kiwo_embedded_${header_name} DEPENDS ${header})
+    add_dependencies(kiwo_embedded kiwo_embedded_${header_name})
+    add_dependencies(${target} kiwo_embedded_${header_name})
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()

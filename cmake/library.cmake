@@ -3,8 +3,7 @@
 # One layer of the project: a static library whose headers are included from the root of the tree.
 function(kiwo_add_library name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;PUBLIC;PRIVATE")
-    add_library(${name} STATIC CMakeLists.txt ${ARG_SOURCES})
-    set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
+    add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
     target_precompile_headers(${name} PRIVATE

@@ -118,5 +118,16 @@ TEST_F(KiwoHost, NamesTheFilesThatItPrinted) {
         AllOf(HasSubstr("Es verbleiben 48 61.250,00"), HasSubstr("*** Vorschau ***"), Not(HasSubstr("Testfall"))));
 }
 
+TEST_F(KiwoHost, FindsItsPluginWhenInstalledAndMoved) {
+    const Finished installed = workspace.run(KIWO_INSTALL_COMMAND " --prefix $W/first && mv $W/first $W/moved");
+    ASSERT_EQ(installed.status, 0) << installed.err;
+    const std::string check = "$W/moved/bin/kiwo-host check examples/march-2017.xml";
+    EXPECT_EQ(workspace.run(check).status, 0);
+    EXPECT_EQ(workspace.run("cmp $W/moved/include/kiwo/host/api/services.h host/api/services.h").status, 0);
+
+    // It was not the plug-in of the build tree that answered.
+    EXPECT_THAT(workspace.run("rm $W/moved/lib/libkiwo_2017.so && " + check).err, HasSubstr("cannot load the plug-in"));
+}
+
 }  // namespace
 }  // namespace tavo::standin::test
