@@ -81,6 +81,16 @@ TEST(RtInternalIdentifier, IgnoresTheSuffix) {
     EXPECT_EQ(plain.hash(), withSuffix.hash());
 }
 
+TEST(RtInternalIdentifier, HashesAlikeEverywhere) {
+    const RtInternalIdentifier plain("Kz09", {1, 2}, noUsb);
+    const auto keyed = [](const SemanticIndexSpec& spec) {
+        return RtInternalIdentifier("A", {semanticIndex}, 3, "", spec);
+    };
+    EXPECT_EQ(plain.hash(), 0x9053d46df2cb6c09U);
+    EXPECT_EQ(keyed(SemanticIndexSpec("DE")).hash(), 0xd82eec7a697f1c3bU);
+    EXPECT_EQ(keyed(SemanticIndexSpec(plain)).hash(), 0x33931f628a00dc6eU);
+}
+
 TEST(RtInternalIdentifier, WalksUpToItsContainer) {
     EXPECT_EQ(RtInternalIdentifier("C", {1, 2, 3}, 4).containerIdentifier("/A/B/C"),
               RtInternalIdentifier("/A/B", {1, 2}, 4));
