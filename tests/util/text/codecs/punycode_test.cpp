@@ -35,7 +35,8 @@ TEST(Punycode, SaysWhyItFails) {
     for (const auto& c : cases) {
         EXPECT_THAT([&] { punycodeDecode(c.first); }, failsWith(c.second));
     }
-    EXPECT_THAT([] { punycodeEncode(std::string(70'000, 'a') + "\uFFFD"); }, failsWith("encoding: Overflow"));
+    const std::string overlong = std::string(70'000, 'a').append("\uFFFD");
+    EXPECT_THAT([&] { punycodeEncode(overlong); }, failsWith("encoding: Overflow"));
 }
 
 TEST(Punycode, ConvertsOnlyTheLabelsBehindTheLastAt) {
