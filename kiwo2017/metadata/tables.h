@@ -19,7 +19,7 @@ inline constexpr varnekrules_54_0::DatenartDefinition datenartDefinition{
     .vzBasiert = true,
     .qXMLRootElementName = "Kiwo",
     .anhaengeVersion = "1",
-    .anhaengeNamespace = "http://www.example.org/varnek/anhaenge/v1",
+    .anhaengeNamespace = "http://example.org/varnek/anhaenge/v1",
     .q47dv = true,
 };
 
