@@ -20,6 +20,9 @@ TEST_F(PdfFileName, TakesTheTicketWhenThereAreSeveralBlocks) {
         {"case.pdf", "Müller", "case_Müller.pdf"},
         {"/out.d/case", "..1", R"(\out.d\case_..1)"},
         {"out/%t/case.pdf", "..", ""},
+        {"%t/case.pdf", "", ""},
+        {".%t/case.pdf", ".", ""},
+        {"../%t/case_%t.pdf", "", R"(..\\case_.pdf)"},
         {"case.pdf", "../x", ""},
         {"case.pdf", R"(a\b)", ""},
     };
