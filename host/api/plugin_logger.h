@@ -17,10 +17,11 @@ class IPluginLogger {
 public:
     virtual ~IPluginLogger() = default;
 
-    /// Writes one line. Must not throw: it is also called while an exception unwinds the stack.
+    /// Takes one line, also of a level that is not enabled. Must not throw: it is also called while an exception
+    /// unwinds the stack.
     virtual void log(LogLevel level, std::string_view text) = 0;
 
-    /// The plug-in asks before it composes a line, and drops the line when the answer is false.
+    /// The plug-in asks before it dumps a block, and leaves the dump out when the answer is false.
     virtual bool isEnabled(LogLevel level) const = 0;
 };
 

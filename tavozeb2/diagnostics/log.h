@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,10 +15,12 @@ using iface::LogLevel;
 /// The host's logger, or null when the host offers none. It stays the host's.
 iface::IPluginLogger* getLogger();
 
-/// Whether a line of this level would be written.
+/// Whether the host wants lines of this level. Worth asking before many lines are composed.
 bool isLogEnabled(LogLevel level);
 
 namespace detail {
+
+inline constexpr std::size_t usualLineLength = 120;
 
 inline void appendLogPart(std::string& line, std::string_view text) {
     line += text;
@@ -33,11 +36,12 @@ void appendLogPart(std::string& line, std::integral auto number) {
 
 }  // namespace detail
 
-/// Joins texts, characters and integers into one line for `logger`, which may be null. A line that would not be
-/// written is not composed.
+/// Joins texts, characters and integers into one line for `logger`, which may be null. The logger gets lines of every
+/// level: which of them to keep is the host's decision.
 void logTo(iface::IPluginLogger* logger, LogLevel level, const auto&... parts) {
-    if (logger != nullptr && logger->isEnabled(level)) {
+    if (logger != nullptr) {
         std::string line;
+        line.reserve(detail::usualLineLength);
         (detail::appendLogPart(line, parts), ...);
         logger->log(level, line);
     }

@@ -45,6 +45,7 @@ struct FakeHost : iface::PluginHost, iface::IPluginLogger, iface::ISettings {
     bool offersFileSystem = true;
     bool offersProgress = true;
 
+    /// What `isEnabled` answers by; `log` records lines of every level.
     iface::LogLevel logLevel = iface::LogLevel::Trace;
     /// A flag is on when its text is "true".
     std::map<std::string, std::string, std::less<>> settings;

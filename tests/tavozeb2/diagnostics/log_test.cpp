@@ -10,13 +10,13 @@ namespace {
 
 using Log = FrameTest;
 
-TEST_F(Log, JoinsItsPartsAndDropsWhatTheHostDoesNotWant) {
+TEST_F(Log, JoinsItsPartsAndLeavesFilteringToTheHost) {
     host.logLevel = LogLevel::Warning;
-    logInfo("unwanted");
+    logInfo("below the level");
     logWarning("a", std::string("b"), 'c', -1234567, std::size_t{8});
     host.offersLogger = false;
     logError("nobody listens");
-    EXPECT_THAT(host.lines, ElementsAre("3 abc-12345678"));
+    EXPECT_THAT(host.lines, ElementsAre("2 below the level", "3 abc-12345678"));
 }
 
 TEST_F(Log, ATraceScopeClosesWhenAnExceptionLeavesIt) {
