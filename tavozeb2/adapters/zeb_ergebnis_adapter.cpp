@@ -14,6 +14,11 @@ namespace {
 
 namespace keys = rules::keys;
 
+bool identifiesFieldsByPath(const rules::IMetaDatenartVZApp& meta) {
+    const bool* q47 = rules::findValue(meta, keys::datenart::q47dv);
+    return q47 != nullptr && *q47;
+}
+
 /// The steps of a path above its field.
 std::vector<std::string> groupNames(std::string_view path) {
     std::vector<std::string> names = util::utf8str::split(path, "/");
@@ -62,6 +67,14 @@ void appendIndexValues(const rules::IMetaContainer& group, const rules::IIdentif
 
 }  // namespace
 
+ZebErgebnisAdapter::ZebErgebnisAdapter(const iface::ITransferHeader& header, const IDatenblock& daten,
+                                       const rules::IMetaDatenartVZApp& meta, iface::IResultCollection& results)
+    : q47Datenart_(identifiesFieldsByPath(meta)),
+      testfall_(header.isTestfall()),
+      daten_(daten),
+      meta_(meta),
+      results_(results) {}
+
 void ZebErgebnisAdapter::addHinweis(const std::string& regel, const std::string& regelId,
                                     const rules::IIdentifier& feld, const std::string& text) {
     results_.addHinweis(*createEntry(regel, regelId, feld, text));
@@ -71,7 +84,8 @@ void ZebErgebnisAdapter::addHinweis(const std::string& regel, const std::string&
 void ZebErgebnisAdapter::addFehler(const std::string& regel, const std::string& regelId, const rules::IIdentifier& feld,
                                    const std::string& text) {
     if (!isDropped(regelId)) {
-        addResultEntry(*createEntry(regel, regelId, feld, text));
+        results_.addFehler(*createEntry(regel, regelId, feld, text));
+        ++anzahlFehler_;
     }
 }
 
@@ -80,11 +94,6 @@ void ZebErgebnisAdapter::addResultEntry(const iface::IResultEntry& entry) {
         results_.addFehler(entry);
         ++anzahlFehler_;
     }
-}
-
-bool ZebErgebnisAdapter::isQ47Datenart() const {
-    const bool* q47 = rules::findValue(meta_, keys::datenart::q47dv);
-    return q47 != nullptr && *q47;
 }
 
 iface::TextPairs ZebErgebnisAdapter::collectKontextListe(const rules::IIdentifier& feld) const {

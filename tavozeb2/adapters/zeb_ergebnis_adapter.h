@@ -18,8 +18,7 @@ class ZebErgebnisAdapter final : public rules::IErgebnis {
 public:
     /// The last three arguments must outlive the adapter.
     ZebErgebnisAdapter(const iface::ITransferHeader& header, const IDatenblock& daten,
-                       const rules::IMetaDatenartVZApp& meta, iface::IResultCollection& results)
-        : testfall_(header.isTestfall()), daten_(daten), meta_(meta), results_(results) {}
+                       const rules::IMetaDatenartVZApp& meta, iface::IResultCollection& results);
 
     /// The host has no place for infos.
     void addInfo(const std::string& /*regel*/, const std::string& /*regelId*/, const rules::IIdentifier& /*feld*/,
@@ -47,7 +46,7 @@ public:
     int getAnzahlHinweise() const { return anzahlHinweise_; }
 
     /// Whether the data type identifies its fields by their paths.
-    bool isQ47Datenart() const;
+    bool isQ47Datenart() const { return q47Datenart_; }
 
     /// The names and values of the index fields of the groups around a field instance, outermost first.
     iface::TextPairs collectKontextListe(const rules::IIdentifier& feld) const;
@@ -58,6 +57,7 @@ private:
                                                      const rules::IIdentifier& feld, std::string_view text) const;
     void describePosition(const rules::IIdentifier& feld, iface::IResultEntry& entry) const;
 
+    bool q47Datenart_;
     bool testfall_;
     const IDatenblock& daten_;
     const rules::IMetaDatenartVZApp& meta_;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "tavozeb2/adapters/host_settings.h"
+#include "host/api/factories.h"
 #include "tavozeb2/diagnostics/log.h"
 
 namespace tavo::zeb2 {
@@ -10,9 +10,15 @@ namespace {
 
 constexpr std::string_view prefix = "ZEB  ";
 
+// Two adapters are made for every block, so the factory is looked up only once.
+const iface::ISettings* settingsOf(iface::PluginHost& host) {
+    static const auto factory = iface::getFactory<iface::FactoryId::Settings>();
+    return factory != nullptr ? factory(host) : nullptr;
+}
+
 }  // namespace
 
-ZebLoggerAdapter::ZebLoggerAdapter(iface::PluginHost& host) : settings_(getSettings(host)) {}
+ZebLoggerAdapter::ZebLoggerAdapter(iface::PluginHost& host) : settings_(settingsOf(host)) {}
 
 void ZebLoggerAdapter::debug(const std::string& text) {
     logDebug(prefix, text);

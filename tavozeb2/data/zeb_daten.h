@@ -86,7 +86,7 @@ public:
     /// What the XML reader found besides the field values.
     const TextMap& getTextMap() const { return textMap_; }
     /// Leaves `textMap` empty.
-    void setTextMap(TextMap&& textMap) { textMap_ = std::exchange(textMap, {}); }
+    void setTextMap(TextMap& textMap) { textMap_ = std::exchange(textMap, {}); }
 
     const ZEBRabeDaten& getRabeDaten() const { return rabeDaten_; }
     ZEBRabeDaten& getRabeDaten() { return rabeDaten_; }

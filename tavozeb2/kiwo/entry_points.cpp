@@ -50,7 +50,7 @@ void tavo_plugin_get_types(std::vector<int>* types) {
 
 iface::ISelectListService* tavo_plugin_get_selectlistservice_kiwo(iface::PluginHost* host) {
     HostHandle handle(host);
-    return new zeb2::SelectListService(getValidator().getMetaDatenartVZApp(), std::move(handle));
+    return new zeb2::SelectListService(getValidator(), std::move(handle));
 }
 
 iface::IProcessingInfoService* tavo_plugin_get_processinginformation_service_kiwo(iface::PluginHost* host) {

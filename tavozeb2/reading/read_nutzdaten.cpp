@@ -1,7 +1,9 @@
 #include "tavozeb2/reading/read_nutzdaten.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 

@@ -39,7 +39,7 @@ void readInto(ZEBDaten& block, PayloadExtras& extras, std::string_view payload, 
     logDebug("Beginne einlesen XML...");
     reader.read(payload, {&extras.steuerung, &block, &extras.texts, &extras.aliases, &extras.rabeDaten}, logger,
                 extras.fehler);
-    block.setTextMap(std::move(extras.texts));
+    block.setTextMap(extras.texts);
     if (mode == ReadMode::Erklaerung) {
         block.setRabeDaten(std::move(extras.rabeDaten));
         if (!keepAliases(extras.aliases, block)) {

@@ -21,6 +21,7 @@ public:
     explicit DataProcessingInfo(iface::TextPairs properties) : properties_(std::move(properties)) {}
 
     const iface::TextPairs& getProperties() const { return properties_; }
+    iface::TextPairs& getProperties() { return properties_; }
 
     std::uint32_t getAllowMultipleData() const { return zeb2::getAllowMultipleData(properties_); }
 

@@ -10,8 +10,14 @@ namespace {
 
 namespace keys = rules::keys;
 
+/// Null for a key that is unset. Unlike `findValue`, it does not take a value of the wrong type for none.
+template <typename T>
+const T* valueIfSet(const rules::IMetaEntity& entity, rules::Key<T> key) {
+    return entity.getWert(key).empty() ? nullptr : &rules::valueOf(entity, key);
+}
+
 std::string_view getEnumerationType(const rules::IMetaFeld& feld) {
-    const std::string* type = rules::findValue(feld, keys::feld::feldtyp);
+    const std::string* type = valueIfSet(feld, keys::feld::feldtyp);
     return type != nullptr ? *type : std::string_view();
 }
 
@@ -42,20 +48,20 @@ ResultCode collectOne(const rules::IMetaDatenartVZApp& meta, std::string_view fe
 }
 
 ResultCode collectAll(const rules::IMetaDatenartVZApp& meta, SelectListDocument& document) {
-    const bool* byPath = rules::findValue(meta, keys::datenart::q47dv);
+    const bool* byPath = valueIfSet(meta, keys::datenart::q47dv);
     const auto feldkennungKey = byPath != nullptr && *byPath ? keys::feld::pfadName : keys::feld::name;
 
-    rules::FeldList felder;
     for (const rules::IMetaContainer* container : rules::valueOf(meta, keys::datenart::containerListe)) {
+        rules::FeldList felder;
         collectContainerFields(*container, felder);
-    }
-    for (const rules::IMetaFeld* feld : felder) {
-        const std::string* feldkennung = rules::findValue(*feld, feldkennungKey);
-        if (feldkennung == nullptr) {
-            logError("Keine Informationen zu Feld Feldkennung gefunden.");
-            return TAVO_GLOBAL_INTERNER_FEHLER;
+        for (const rules::IMetaFeld* feld : felder) {
+            const std::string* feldkennung = valueIfSet(*feld, feldkennungKey);
+            if (feldkennung == nullptr) {
+                logError("Keine Informationen zu Feld Feldkennung gefunden.");
+                return TAVO_GLOBAL_INTERNER_FEHLER;
+            }
+            addIfOpenList(*feldkennung, *feld, document);
         }
-        addIfOpenList(*feldkennung, *feld, document);
     }
     return TAVO_OK;
 }

@@ -18,6 +18,7 @@ public:
     }
 
     const DataProcessingInfo& getDataProcessingInfo() const { return info_; }
+    DataProcessingInfo& getDataProcessingInfo() { return info_; }
 
 private:
     DataProcessingInfo info_;

@@ -1,7 +1,9 @@
 #include "tavozeb2/steps/block/anreichern_kennzahl09.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tavozeb2/diagnostics/log.h"
@@ -40,9 +42,9 @@ void fillFields(ZEBDaten& block, const std::vector<std::string>& parts) {
     fillIfAbsentOrEmpty(block, "Mandant/Name", parts[MandantName]);
 }
 
-ResultCode compareHerstellerId(std::string_view id, const iface::ITransferHeader& header, const ZEBDaten& block,
+ResultCode compareHerstellerId(std::string_view kz09Id, std::string_view headerId, const ZEBDaten& block,
                                iface::IResultCollection& results) {
-    if (id == header.getControlInfo().getHerstellerId()) {
+    if (kz09Id == headerId) {
         return TAVO_OK;
     }
     results.addMeldung(block.getNutzdatenTicket(), otherManufacturerMessage,
@@ -61,9 +63,10 @@ ResultCode AnreichernKennzahl09::process(const iface::ITransferHeader& header, Z
             "geprueft worden ist");
         return TAVO_OK;
     }
+    const std::string& headerId = header.getControlInfo().getHerstellerId();
     const std::string wert = block.getWert(kz09_);
     if (wert.size() == herstellerIdLength) {
-        return compareHerstellerId(wert, header, block, results);
+        return compareHerstellerId(wert, headerId, block, results);
     }
     const std::vector<std::string> parts = util::utf8str::split(wert, "*");
     if (parts.size() != PartCount) {
@@ -71,7 +74,7 @@ ResultCode AnreichernKennzahl09::process(const iface::ITransferHeader& header, Z
         return TAVO_OK;
     }
     fillFields(block, parts);
-    return compareHerstellerId(parts[HerstellerId], header, block, results);
+    return compareHerstellerId(parts[HerstellerId], headerId, block, results);
 }
 
 }  // namespace tavo::zeb2

@@ -61,9 +61,10 @@ ResultCode CheckEmpfaenger::checkEmpfaenger(const Empfaenger& empfaenger, const 
         case 'L': return checkAnyLand(empfaenger, defdaten);
         case 'C': return checkFixedLand(empfaenger, "CS");
         case 'O': return checkFixedLand(empfaenger, "OP");
-        case 'X': logDebug("Die Pruefung des Elements <Empfaenger> in den Nutzdaten ist deaktiviert"); return TAVO_OK;
-        default: logWarning("Interner Fehler: Unbekannter Empfaengertyp im NutzdatenHeader erwartet"); return TAVO_OK;
+        case 'X': logDebug("Die Pruefung des Elements <Empfaenger> in den Nutzdaten ist deaktiviert"); break;
+        default: logWarning("Interner Fehler: Unbekannter Empfaengertyp im NutzdatenHeader erwartet"); break;
     }
+    return TAVO_OK;
 }
 
 }  // namespace tavo::zeb2

@@ -25,7 +25,7 @@ ResultCode CompareBundesland::compare(const ProcessingContext& context, const ZE
     const Empfaenger empfaengerA = Empfaenger::of(a);
     const Empfaenger empfaengerB = Empfaenger::of(b);
     const auto landA = landOf(empfaengerA, context.getDefdaten());
-    const auto landB = landOf(empfaengerB, context.getDefdaten());
+    const auto landB = landA ? landOf(empfaengerB, context.getDefdaten()) : std::nullopt;
     if (!landA || !landB) {
         // Misspelt and unevenly quoted, and kept: a host may match on this text.
         logError("Ein angegebender Empfaenger ist nicht numerisch (", empfaengerA.text, "\" oder: \"", empfaengerB.text,

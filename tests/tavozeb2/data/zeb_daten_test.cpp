@@ -65,6 +65,16 @@ TEST_F(Block, EqualityIgnoresWhatTravelsBesideTheValues) {
     EXPECT_FALSE(copy == block);
 }
 
+TEST_F(Block, TakesATextMapAwayFromItsGiver) {
+    ZEBDaten& block = addBlock();
+    ZEBDaten::TextMap texts{{"old", "1"}};
+    block.setTextMap(texts);
+    texts.emplace("new", "2");
+    block.setTextMap(texts);
+    EXPECT_THAT(block.getTextMap(), ElementsAre(Pair("new", "2")));
+    EXPECT_THAT(texts, IsEmpty());
+}
+
 TEST_F(Block, TheDumpNamesTheFieldsButNotTheirValues) {
     addBlock().addWert(ZEBIdentifier("/A/B/C", {1, 2}), "secret");
     blocks().add(std::make_unique<ZEBEErklDaten>());
@@ -78,9 +88,12 @@ TEST_F(Block, TheDumpNamesTheFieldsButNotTheirValues) {
                             "1 ZEBDaten  Nutzdaten mit 0 Feldern."));
 
     clearLog();
-    host.logLevel = iface::LogLevel::Info;
+    host.logLevel = iface::LogLevel::Error;
     blocks().dump();
-    EXPECT_EQ(host.lines.size(), 1U);
+    ZEBErklDaten().dump();
+    EXPECT_THAT(host.lines,
+                ElementsAre(StartsWith("2 ZEBNutzdatenListe  "),
+                            "2 ZEBErklDaten  Nutzdaten eines Erklaerungssteuerfalls inklusive Vorsatzdaten"));
     EXPECT_THAT([&] { blocks().at(2); }, testing::ThrowsMessage<std::out_of_range>("invalid vector subscript"));
 }
 

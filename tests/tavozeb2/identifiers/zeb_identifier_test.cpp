@@ -6,6 +6,7 @@
 #include "tavozeb2/identifiers/field_labels.h"
 #include "tavozeb2/identifiers/pfad_name.h"
 #include "tests/support/sample_datenart.h"
+#include "tests/tavozeb2/faulty_metadata.h"
 #include "tests/tavozeb2/frame_fixture.h"
 
 namespace tavo::zeb2 {
@@ -84,6 +85,12 @@ TEST(PfadName, ComesFromTheMetadata) {
         [&] { getPfadName("X", meta); },
         ThrowsMessage<std::runtime_error>("Es liegen keine entsprechenden Meta-Informationen zum Feld \"X\" vor: "
                                           "Meta-Informationen zum Feld \"X\" koennen nicht geladen werden"));
+
+    FaultyDatenart faulty;
+    faulty.failLookups(boost::bad_any_cast());
+    EXPECT_THAT([&] { getPfadName("X", faulty); },
+                ThrowsMessage<std::runtime_error>(StartsWith(
+                    "Meta-Informationen zum Feld \"X\" liegen nicht im richtigen Format vor: boost::bad_any_cast")));
 }
 
 }  // namespace

@@ -65,6 +65,11 @@ TEST_F(EntryPoints, ThePropertiesCannotBeOverridden) {
     EXPECT_EQ(service->getValue("neu"), "X");
     EXPECT_EQ(service->getValue("validReceiver"), std::nullopt);
 
+    EXPECT_THAT(
+        kiwo::pluginProperties(),
+        ElementsAre(Pair("isBetaVersion", "false"), Pair("verfahren", "VarnekAnmeldung"), Pair("datenArt", "Kiwo"),
+                    Pair("allowNonAuthenticatedTransmission", "false"), Pair("allowAuthenticatedTransmission", "true"),
+                    Pair("allowPrinting", "true"), Pair("allowMultipleData", "4294967295")));
     EXPECT_THAT(kiwo::buildPluginProperties({{"a", "1"}, {"isBetaVersion", "true"}}),
                 ElementsAre(Pair("isBetaVersion", "false"), Pair("a", "1")));
 }

@@ -57,6 +57,7 @@ TEST_F(KiwoService, AcceptsAndEnrichesASoundReturn) {
               "Huber");
     EXPECT_EQ(host.lines.back(), "1 Beende Verarbeitung von Kiwo-Verarbeitung");
     EXPECT_EQ(service->unsupportedOperation1(), TAVO_GLOBAL_FUNKTION_NICHT_ERLAUBT);
+    EXPECT_EQ(service->unsupportedOperation2(), TAVO_GLOBAL_FUNKTION_NICHT_ERLAUBT);
 }
 
 TEST_F(KiwoService, GoesOnAfterCheckErrors) {

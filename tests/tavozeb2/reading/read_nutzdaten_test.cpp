@@ -37,7 +37,8 @@ TEST_F(Reading, FillsABlockFromHeaderAndPayload) {
         <Empfaenger id="F">9123</Empfaenger>
         <Hersteller><ProduktName>Lohn</ProduktName><ProduktVersion>2.0</ProduktVersion></Hersteller>
         <DatenLieferant>Müller</DatenLieferant>
-        <Zusatz><Info>1</Info><Info>2</Info></Zusatz><Zusatz><Info>3</Info></Zusatz></NutzdatenHeader>)") +
+        <Zusatz><Info>1</Info><Info>2</Info></Zusatz><Zusatz><Info>3</Info></Zusatz></NutzdatenHeader>
+        <NutzdatenHeader version="ignored"><Zusatz><Info>ignored</Info></Zusatz></NutzdatenHeader>)") +
                                   block();
     ASSERT_EQ(read(envelope(datenTeil)), TAVO_OK);
 
@@ -55,6 +56,16 @@ TEST_F(Reading, FillsABlockFromHeaderAndPayload) {
               "/Varnek[1]/DatenTeil[1]/Nutzdatenblock[2]/Nutzdaten[1]/A[1]/B[1]");
     EXPECT_EQ(request.datenTeil, datenTeil);
     EXPECT_THAT(host.progress, ElementsAre("10: 0/2", "10: 1/2", "10: 2/2"));
+}
+
+TEST_F(Reading, KnowsTheEnvelopeByLocalNamesAndOnlyItsFirstDatenTeil) {
+    const std::string datenTeil =
+        "<v:Nutzdatenblock><v:Nutzdaten>" + std::string(payload) + "</v:Nutzdaten></v:Nutzdatenblock>";
+    ASSERT_EQ(read("<v:Varnek xmlns:v='urn:any'><v:DatenTeil>" + datenTeil + "</v:DatenTeil><DatenTeil>" + block() +
+                   "</DatenTeil></v:Varnek>"),
+              TAVO_OK);
+    EXPECT_EQ(blocks().size(), 1U);
+    EXPECT_EQ(request.datenTeil, datenTeil);
 }
 
 TEST_F(Reading, LogsItsWay) {

@@ -3,6 +3,7 @@
 #include "tavozeb2/services/select_list_service.h"
 #include "tavozeb2/services/version_info.h"
 #include "tests/tavozeb2/fake_validator.h"
+#include "tests/tavozeb2/faulty_metadata.h"
 #include "tests/tavozeb2/frame_fixture.h"
 
 namespace tavo::zeb2 {
@@ -58,8 +59,13 @@ protected:
     iface::ResultCode ask(std::string_view feldkennung, bool q47dv = true) {
         rules::DatenartDefinition datenart = rules::test::sample::datenart;
         datenart.q47dv = q47dv;
-        const rules::MetaDatenartVZApp meta(datenart, felder, container);
-        return SelectListService(meta, host.newHandle()).getSelectList(feldkennung, output);
+        return ask(rules::MetaDatenartVZApp(datenart, felder, container), feldkennung);
+    }
+
+    iface::ResultCode ask(const rules::IMetaDatenartVZApp& meta, std::string_view feldkennung) {
+        FakeValidator validator;
+        validator.meta = &meta;
+        return SelectListService(validator, host.newHandle()).getSelectList(feldkennung, output);
     }
 
     std::string output;
@@ -101,6 +107,44 @@ TEST_F(SelectLists, AClosedListAndAnUnknownFieldHaveNone) {
     std::erase_if(host.lines, [](const std::string& line) { return line.ends_with("::getSelectList<<"); });
     EXPECT_THAT(host.lines, ElementsAre("2 Keine Auswahllisten-Daten fuer die angegebene Datenart-Version vorhanden.",
                                         "1 Keine Informationen zu Feld /X/Z gefunden."));
+}
+
+/// A field or a container that answers what a test gives it, and nothing else.
+struct BareEntity : rules::IMetaFeld, rules::IMetaContainer {
+    const rules::KeySet& getSchluessel() const override { return keys; }
+    const std::string& getName() const override { return noText; }
+    const boost::any& getWert(std::string_view key) const override { return values[std::string(key)]; }
+    boost::any getWertParams(std::string_view, const std::vector<boost::any>&) const override { return {}; }
+    const std::string& getKennzahl(const std::vector<int>&, std::string_view) const override { return noText; }
+    const std::string& getSachbereich(const std::vector<int>&, std::string_view) const override { return noText; }
+    std::string konvertiereWert(std::string_view, const rules::DarstellungsInformation*, bool,
+                                rules::IDefdatenSteuernummer*) const override {
+        return {};
+    }
+
+    rules::KeySet keys;
+    std::string noText;
+    mutable std::map<std::string, boost::any> values;
+};
+
+TEST_F(SelectLists, WhatWasFoundBeforeAFaultIsWrittenOnce) {
+    BareEntity feld;
+    BareEntity group;
+    group.values = {{"FelderListe", rules::FeldList{&feld}}, {"ContainerListe", rules::ContainerList()}};
+    FaultyDatenart meta;
+    meta.replaced["ContainerListe"] = rules::ContainerList{meta.findeContainer("/Antrag")};
+    ASSERT_EQ(ask(meta, ""), TAVO_OK);
+    const std::string found = std::exchange(output, {});
+
+    meta.replaced["ContainerListe"] = rules::ContainerList{meta.findeContainer("/Antrag"), &group};
+    EXPECT_EQ(ask(meta, ""), TAVO_GLOBAL_INTERNER_FEHLER);
+    EXPECT_THAT(host.errors, ElementsAre("Keine Informationen zu Feld Feldkennung gefunden."));
+    EXPECT_EQ(std::exchange(output, {}), found);
+
+    feld.values["PfadName"] = 7;
+    EXPECT_THROW(ask(meta, ""), boost::bad_any_cast);
+    EXPECT_EQ(output, found);
+    EXPECT_EQ(host.lines.back(), "2 }} >>tavo::zeb2::SelectListService::getSelectList<<");
 }
 
 }  // namespace

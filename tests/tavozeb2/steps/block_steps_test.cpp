@@ -5,6 +5,7 @@
 #include "tavozeb2/steps/block/check_ndh_zusatz_info.h"
 #include "tavozeb2/steps/block/check_st_nr.h"
 #include "tests/support/sample_datenart.h"
+#include "tests/tavozeb2/faulty_metadata.h"
 #include "tests/tavozeb2/frame_fixture.h"
 
 namespace tavo::zeb2 {
@@ -55,6 +56,17 @@ TEST_F(BlockSteps, EveryInsertedFieldIsNamedAndUnknownOnesOnlyWarn) {
     EXPECT_THAT(host.errors,
                 ElementsAre(R"(Nutzdaten enthalten das Feld "/A/J" mit dem Eingefuegt-Kennzeichen "J" oder "P")",
                             testing::HasSubstr("/A/P")));
+}
+
+TEST_F(BlockSteps, FailingMetadataEndTheSearchForInsertedFields) {
+    FaultyDatenart meta;
+    meta.failLookups(std::runtime_error("kaputt"));
+    ZEBDaten& block = addBlock();
+    block.addWert(first("/A"), "1");
+    block.addWert(first("/B"), "1");
+    EXPECT_EQ(run(CheckEingefuegtKennzeichen(meta), block), TAVO_GLOBAL_INTERNER_FEHLER);
+    EXPECT_THAT(host.lines,
+                ElementsAre(R"(4 Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu "/A" : kaputt)"));
 }
 
 TEST_F(BlockSteps, TheTaxNumberBeginsWithTheReceivingOffice) {

@@ -8,6 +8,7 @@
 #include "tavozeb2/validation/check_freigabedatum_pruefen.h"
 #include "tavozeb2/validation/zeb_daten_wrapper.h"
 #include "tests/tavozeb2/fake_validator.h"
+#include "tests/tavozeb2/faulty_metadata.h"
 #include "tests/tavozeb2/frame_fixture.h"
 
 namespace tavo::zeb2 {
@@ -70,13 +71,36 @@ TEST_F(Validation, CountsAnEmptyGroupAsAnError) {
 
 TEST_F(Validation, EmptyGroupsAreAllowedByVersion1OfTheSchema) {
     block.addWert(first("/Kind"), "");
-    for (const auto& [version, code] : {std::pair{"1.4", TAVO_OK}, {"10.0", TAVO_GLOBAL_PRUEF_FEHLER}}) {
-        rules::DatenartDefinition datenart = rules::test::sample::datenart;
-        datenart.qXMLSchemaSpecificationVersion = version;
-        const auto meta = rules::test::makeSampleDatenart(datenart);
-        validator.meta = meta.get();
-        EXPECT_EQ(run(ZebValidator(validator), block), code) << version;
+    const struct {
+        boost::any version;
+        ResultCode code;
+        std::string line;
+    } cases[] = {
+        {std::string("1.4"), TAVO_OK, "1 Q-XML Schemaversion 1.4, Pruefung auf leere Kontexte inaktiv"},
+        {std::string("10.0"), TAVO_GLOBAL_PRUEF_FEHLER,
+         "1 Q-XML Schemaversion 10.0, Pruefung auf leere Kontexte aktiv"},
+        {{}, TAVO_OK, "1 Keine Q-XML Schemaversion angegeben, Pruefung auf leere Kontexte inaktiv"},
+    };
+    FaultyDatenart meta;
+    validator.meta = &meta;
+    for (const auto& c : cases) {
+        meta.replaced["qXMLSchemaSpecificationVersion"] = c.version;
+        clearLog();
+        ZebValidator step(validator);
+        EXPECT_THAT(host.lines, ElementsAre(c.line, StartsWith("1 Pruefung auf leere Kontexte explizit ")));
+        EXPECT_EQ(run(step, block), c.code) << c.line;
     }
+}
+
+TEST_F(Validation, NoRuleRunsAfterTheMetadataHaveFailed) {
+    FaultyDatenart meta;
+    meta.failLookups(std::runtime_error("kaputt"));
+    validator.meta = &meta;
+    block.addWert(first("/Kind"), "");
+    find(1, 0);
+    EXPECT_EQ(validate(), TAVO_GLOBAL_INTERNER_FEHLER);
+    EXPECT_THAT(host.errors, ElementsAre(testing::EndsWith(R"(Meta-Informationen zu "/Kind" : kaputt)")));
+    EXPECT_THAT(results.fehler, IsEmpty());
 }
 
 TEST_F(Validation, TakesTheRuleKindFromTheHeader) {
@@ -90,6 +114,7 @@ TEST_F(Validation, TakesTheRuleKindFromTheHeader) {
         header.regelartVorgabeErweitert = c.erweitert;
         validate();
         EXPECT_EQ(static_cast<int>(validator.lastParameters.regelart), c.regelart);
+        EXPECT_EQ(static_cast<int>(validator.lastParameters.modus), 2);
     }
 }
 
