@@ -20,7 +20,8 @@ struct Pdf {
 };
 
 /// Draws with libharu. It knows no field and no class of a plug-in, only the view, the factory and the template. A PDF
-/// is delivered whole or not at all; a failure is logged and answered with a TAVO_PRINT code. For one thread at a time.
+/// is delivered whole or not at all; a failure is logged and answered with a TAVO_PRINT code. Of the exceptions that a
+/// plug-in's objects throw it catches only the `PrintException`. For one thread at a time.
 class PrintEngine : public iface::IPrintEngine {
 public:
     /// In the order of delivery.

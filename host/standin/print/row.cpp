@@ -37,11 +37,17 @@ Color colorOf(std::string_view name) {
     throw TemplateError("unknown colour '" + std::string(name) + "'");
 }
 
+/// A hyphen before a digit may be a minus sign, and stays with its number.
+bool mayBreakBefore(std::string_view text, std::size_t i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    return text[i] == ' ' || (i > 0 && text[i - 1] == '-' && !digit);
+}
+
 /// The length of the first line: up to a blank or behind a hyphen if possible, else as much as fits, and never 0.
 std::size_t firstLineLength(std::string_view text, double width, const Font& font, const PdfDocument& pdf) {
     std::size_t lastBreak = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i > 0 && (text[i] == ' ' || text[i - 1] == '-')) {
+        if (mayBreakBefore(text, i)) {
             lastBreak = i;
         }
         width -= pdf.widthOf(text.substr(i, 1), font);

@@ -39,6 +39,14 @@ constexpr PropertyMapping propertyMap[] = {
 /// Both are prefixes: there is one such property for each index of a field.
 constexpr PropertyMapping indexMapping{Host::getPropertyIndex(), "feld.index."};
 
+std::optional<std::string> mappedName(std::string_view property) {
+    if (property.starts_with(indexMapping.property)) {
+        return std::string(indexMapping.exportName).append(property.substr(indexMapping.property.size()));
+    }
+    const auto* mapping = std::ranges::find(propertyMap, property, &PropertyMapping::property);
+    return mapping != std::end(propertyMap) ? std::optional<std::string>(mapping->exportName) : std::nullopt;
+}
+
 void publish(FormatStateVariables& locals, std::string_view exportName, const Property& property) {
     if (const auto* text = std::get_if<std::string>(&property.value)) {
         locals.setStringVariable(exportName, *text);
@@ -76,14 +84,12 @@ void PropertyPublisherAttendant::onField(FormatState& state, const DataField& fi
 }
 
 std::optional<std::string> PropertyPublisherAttendant::getExportName(std::string_view property) const {
-    if (mode_ == ExportMode::Durchreichen) {
-        return std::string(property);
+    switch (mode_) {
+        case ExportMode::Durchreichen: return std::string(property);
+        case ExportMode::Mapping: return mappedName(property);
     }
-    if (property.starts_with(indexMapping.property)) {
-        return std::string(indexMapping.exportName).append(property.substr(indexMapping.property.size()));
-    }
-    const auto* mapping = std::ranges::find(propertyMap, property, &PropertyMapping::property);
-    return mapping != std::end(propertyMap) ? std::optional<std::string>(mapping->exportName) : std::nullopt;
+    zeb2::logError("Unbekannter Exportmodus: ", static_cast<int>(mode_));
+    return std::nullopt;
 }
 
 }  // namespace tavo::print2

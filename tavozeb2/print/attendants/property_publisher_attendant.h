@@ -9,7 +9,7 @@
 namespace tavo::print2 {
 
 /// Copies the properties of each field into local variables. With the parameter "exportModus" set to "MAPPING" they
-/// get names that begin with "feld.", and otherwise keep their own.
+/// get names that begin with "feld."; with "DURCHREICHEN", or anything else, they keep their own.
 class PropertyPublisherAttendant : public IteratorAttendant {
 public:
     /// The export name of a property that is left out on purpose.

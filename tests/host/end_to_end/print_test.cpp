@@ -42,7 +42,7 @@ TEST_F(Print, WritesOnePdfForEachBlockWithThatBlockOnly) {
 
     const std::string first = workspace.textOfPdf(workspace.path("return_1.pdf"));
     for (const char* expected :
-         {"Lohnsteuer-Anmeldung", "Anmeldungszeitraum März 2017", "Finanzamt 9123 (Bayern)",
+         {"Lohnsteuer-Anmeldung 2017", "Beträge in Euro", "Anmeldungszeitraum März 2017", "Finanzamt 9123 (Bayern)",
           "Steuernummer 123/456/78902", "Zahl der Arbeitnehmer 86 12\n", "Lohnbüro Beispiel GmbH",
           "Schreinerei Muster KG", "Summe der einzubehaltenden Lohnsteuer 42 1.234,50\n", "Gesamtbetrag 83 1.506,65\n",
           "Seite 1 von 1", "/Kiwo_2017 43.2.4", "FürIhreUnterlagen"}) {
@@ -82,6 +82,16 @@ TEST_F(Print, PrintsValuesAsTheyAre) {
     const std::string xml = replaced(example("march-2017"), "Schreinerei Muster KG", "${k_seite} \\(€ŠšŽžŒœŸ) &amp; ß");
     EXPECT_THAT(textOf(replaced(xml, ">9123<", "> 9123 <")),
                 AllOf(HasSubstr("${k_seite} \\(€ŠšŽžŒœŸ) & ß"), HasSubstr("Finanzamt 9123 (Bayern)")));
+}
+
+TEST_F(Print, KeepsAMinusSignWithItsNumberWhenItWraps) {
+    std::string reason = "Saldo";
+    for (int i = 0; i < 12; ++i) {
+        reason += " -1.234.567,89";
+    }
+    const std::string boxes = "<Kz23_Begruendung>" + reason + "</Kz23_Begruendung><Kz86>";
+    EXPECT_THAT(textOf(replaced(example("march-2017"), "<Kz86>", boxes)),
+                AllOf(HasSubstr("Saldo -1.234.567,89"), Not(HasSubstr(" -\n"))));
 }
 
 TEST_F(Print, CarriesAllRowsWithTheLongestValuesOverTwoPages) {

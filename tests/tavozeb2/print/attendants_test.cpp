@@ -71,6 +71,17 @@ TEST_F(RowAttendant, FillsTheRowsOfAReturn) {
     EXPECT_THAT(host.errors, IsEmpty());
 }
 
+TEST_F(RowAttendant, LogsWhatARowHasAndLacks) {
+    show({});
+    row(DataField({.feldkennung = "/A", .feldtyp = "String", .sachbereich = "11"}));
+    row(DataField({.feldkennung = "/B", .feldtyp = "String", .kennzahl = "42"}));
+    EXPECT_THAT(
+        host.lines,
+        ElementsAre("1 Befuellung des Contexts mit Context-ID=3mit Werten aus Feld mit Kennung = /A",
+                    "1 \tfeld.sb\t:\t11", "1 Keine Kennzahl fuer Feld mit ID=/A gesetzt", StartsWith("1 Befuellung "),
+                    "1 Kein Sachbereich fuer Feld mit ID=/B gesetzt", "1 \tfeld.kz\t:\t42"));
+}
+
 TEST_F(RowAttendant, SpacesOnlyTheFirstRowOfABlockOrMzi) {
     show({});
     attendant.onVordruckStart(state, {"Anlage"}, 2);

@@ -87,6 +87,12 @@ TEST_F(CreatePdf, StopsAtTheFirstFailureOfTheEngine) {
     EXPECT_EQ(host.lines.back(), "2 Beende PDF-Erstellung: Fehler sind aufgetreten");
 }
 
+TEST_F(CreatePdf, FailsWithoutAFileName) {
+    header.pdfBaseName = "";
+    EXPECT_EQ(print(/*firstBlockOnly=*/true), TAVO_GLOBAL_UNKNOWN);
+    EXPECT_THAT(engine.calls, IsEmpty());
+}
+
 TEST_F(CreatePdf, FailsWithoutAViewOfTheBlock) {
     blocks().at(0).addWert(first("/Antrag/Posten/PostenNr"), "keine Zahl");
     EXPECT_EQ(print(), TAVO_GLOBAL_UNKNOWN);

@@ -1,4 +1,3 @@
-
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 
 #include "tavozeb2/kiwo/kiwo_vorbereitung.h"
@@ -149,6 +148,7 @@ TEST_F(Fixation, NeedsAServiceABlockAndGlobals) {
     };
     const std::string file = "tavozeb2/print/fixations/BaseFixation2:";
     EXPECT_THAT(failure(state), StartsWith(file + "99 DataSetService nicht vorhanden"));
+    EXPECT_THAT(printExceptionOf([&] { base.exportOperatingMode(state, globals); }), StartsWith(file + "157 "));
     run(kiwo::KiwoVorbereitung());
     EXPECT_THAT(host.lines, IsEmpty());
     EXPECT_FALSE(base.exportSender(state, parameters, exports, {}, {}));

@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <vector>
 
 #include "tavozeb2/print/formatter/formatter_registry.h"
 #include "tests/tavozeb2/print/print_fixture.h"
@@ -61,10 +62,30 @@ TEST_F(Formatters, FollowThePatternOfTheField) {
     EXPECT_THROW(format("Datum", "2017", "JJJJMMTT"), std::out_of_range);
 }
 
+TEST_F(Formatters, AreSharedBetweenTheFormatsOfAKind) {
+    const std::vector<std::vector<const char*>> kinds{
+        {"String", "NichtAbgeschlosseneEnumeration", "Bundessteuernummer", "WirtschaftsIdentifikationsnummer"},
+        {"EMail", "IDNr", "EinheitswertAktenzeichen", "IBAN", "BIC", "Steuernummer", "Bundesfinanzamtsnummer",
+         "Länderkürzel", "Laenderkuerzel", "UStIdNr", "DATUM_MMJJ", "DATUM_TTMMJJ"},
+    };
+    const FormatterRegistry& registry = FormatterRegistry::instance();
+    for (const auto& names : kinds) {
+        for (const char* name : names) {
+            EXPECT_EQ(&registry.getFormatter(name), &registry.getFormatter(names.front())) << name;
+        }
+    }
+    EXPECT_THAT(host.lines, IsEmpty());
+}
+
 TEST_F(Formatters, PrintAnUnknownFormatAsText) {
     EXPECT_EQ(format("Vordefiniert", "1.5"), "1.5|1.5");
     EXPECT_THAT(host.errors,
                 ElementsAre("Unbekanntes Feldformat: Vordefiniert. Es wird das Feldformat 'String' verwendet."));
+
+    const DataField untyped({fieldId, "DE02"});
+    const auto texts = FormatterRegistry::instance().getFormatter("IBAN").format({untyped, state});
+    EXPECT_EQ(texts.druckText + '|' + texts.kennzahlText, "DE02|");
+    EXPECT_EQ(host.errors.back(), "Illegales Feldformat für VordefiniertFormatter: /Antrag/Feld");
 }
 
 TEST_F(Formatters, CutSomeRangesToTheAssessmentYear) {
