@@ -31,14 +31,30 @@ struct UnreadableTexts {
     Id wrongDay;
 };
 
-constexpr UnreadableTexts singleDate{error_key::datumFormatFalsch, Id::DatumFormatFalsch,   Id::DatumVor1900,
-                                     Id::DatumMonatFalsch,         Id::DatumKeinSchaltjahr, Id::DatumTagFalsch};
+constexpr UnreadableTexts singleDate{
+    .errorKey = error_key::datumFormatFalsch,
+    .wrongForm = Id::DatumFormatFalsch,
+    .before1900 = Id::DatumVor1900,
+    .wrongMonth = Id::DatumMonatFalsch,
+    .noLeapYear = Id::DatumKeinSchaltjahr,
+    .wrongDay = Id::DatumTagFalsch,
+};
 constexpr UnreadableTexts rangeStart{
-    error_key::datumBereichFormatFalsch, Id::DatumBereichFormatFalsch, Id::DatumBereichVor1900,
-    Id::StartdatumMonatFalsch,           Id::StartdatumKeinSchaltjahr, Id::StartdatumTagFalsch};
+    .errorKey = error_key::datumBereichFormatFalsch,
+    .wrongForm = Id::DatumBereichFormatFalsch,
+    .before1900 = Id::DatumBereichVor1900,
+    .wrongMonth = Id::StartdatumMonatFalsch,
+    .noLeapYear = Id::StartdatumKeinSchaltjahr,
+    .wrongDay = Id::StartdatumTagFalsch,
+};
 constexpr UnreadableTexts rangeEnd{
-    error_key::datumBereichFormatFalsch, Id::DatumBereichFormatFalsch, Id::DatumBereichVor1900, Id::EnddatumMonatFalsch,
-    Id::EnddatumKeinSchaltjahr,          Id::EnddatumTagFalsch};
+    .errorKey = error_key::datumBereichFormatFalsch,
+    .wrongForm = Id::DatumBereichFormatFalsch,
+    .before1900 = Id::DatumBereichVor1900,
+    .wrongMonth = Id::EnddatumMonatFalsch,
+    .noLeapYear = Id::EnddatumKeinSchaltjahr,
+    .wrongDay = Id::EnddatumTagFalsch,
+};
 
 /// A pattern as messages spell it: "TT.MM.JJJJ" for both "dd.MM.yyyy" and "d.M.yyyy".
 std::string messageFormat(std::string pattern) {

@@ -49,7 +49,9 @@ public:
     const std::vector<std::string>& getKategorieSpalten() const { return categoryColumns_; }
 
 private:
+    /// Sets the settings that every kind of enumeration has.
     void describeList(std::string_view typeName, const std::vector<std::string>& values);
+    /// Makes the format an enumeration in which only these values are valid.
     void closeList(const std::vector<std::string>& values);
     void enterDisplayValues(const std::vector<std::string>& values, const std::vector<std::string>& displayValues);
     void enterCategories(const EnumerationParameter& parameter);
@@ -60,6 +62,7 @@ private:
     bool isListed(std::string_view text, const DarstellungsOptionen& darstellung) const;
     std::size_t positionOf(std::string_view wert) const;
 
+    // Of a free text, and in part of the enumerations.
     int checkedMinLaenge_ = -1;
     int checkedMaxLaenge_ = -1;
     int minLaenge_ = -1;
@@ -70,6 +73,7 @@ private:
     bool newlinesErlaubt_ = false;
     bool ohneInhaltspruefung_ = false;
 
+    // Of a closed enumeration.
     bool isEnumeration_ = false;
     StringMap<std::size_t> positions_;  ///< The rank of each value of a closed list.
     std::set<std::string, std::less<>> displayValues_;
@@ -77,6 +81,7 @@ private:
     StringMap<std::string> valueByDisplay_;
     CategoryValues categoryValues_;
 
+    // Of a table enumeration.
     const Table* table_ = nullptr;
     std::string keyColumn_;
     std::vector<std::string> categoryColumns_;

@@ -44,8 +44,7 @@ std::string FormatDefinitionVordefiniert::konvertiere(std::string_view wert, con
 std::string_view FormatDefinitionVordefiniert::requireErrorKey(int fehlerId) const {
     const std::string_view errorKey = typ_.getErrorKey(fehlerId);
     if (isNullOrEmpty(errorKey)) {
-        throw std::runtime_error(
-            replaceAll("Der vordefinierte Feldtyp '%s' wird nicht unterstuetzt.", "%s", typ_.getName()));
+        throw std::runtime_error("Der vordefinierte Feldtyp '" + typ_.getName() + "' wird nicht unterstuetzt.");
     }
     return errorKey;
 }

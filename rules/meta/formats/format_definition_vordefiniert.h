@@ -27,6 +27,7 @@ public:
     const std::string& getFeldtypName() const { return typ_.getName(); }
 
 private:
+    /// Throws std::runtime_error when the error has no key.
     std::string_view requireErrorKey(int fehlerId) const;
     PruefErgebnis pruefeLaenge(const FormatPruefKontext& kontext) const;
 

@@ -32,6 +32,7 @@ class ITableCache {
 public:
     /// Of two tables with one name the first is kept.
     explicit ITableCache(std::span<const TableDescriptor> descriptors);
+    virtual ~ITableCache() = default;
 
     /// Throws std::out_of_range for an unknown name.
     const Table& getTabelle(std::string_view name) const;

@@ -34,7 +34,10 @@ std::set<std::string> namesIn(const IMetaContainer* container, Key<List> list, K
 MetaDataValidierungIntern::MetaDataValidierungIntern(const MetaDatenartVZApp& root, const DatenartDefinition& datenart,
                                                      std::vector<std::string> usbIndexFeldNamen)
     : root_(root),
-      datenart_(datenart),
+      vz_(datenart.vz),
+      vzBasiert_(datenart.vzBasiert),
+      dezimalTrenner_(datenart.dezimaltrenner),
+      q47dv_(datenart.q47dv),
       jahresbeginn_(Date(datenart.startYear, 1, 1)),
       hatIndexFields_(valueOf(root, keys::datenart::indexFields)),
       zeichenpruefungAus_(findAnnotation(root, deactivateLegalCharCheck).has_value()),

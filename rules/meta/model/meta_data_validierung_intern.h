@@ -27,14 +27,14 @@ public:
 
     const std::string& getAnwendung() const override;
     const std::string& getDatenart() const override;
-    bool isVZbasiert() const override { return datenart_.vzBasiert; }
+    bool isVZbasiert() const override { return vzBasiert_; }
     const std::string& getVZ() const override;
     const std::string& getAppVersion() const override;
     const std::string& getVersion() const override;
-    char getDezimalTrenner() const override { return datenart_.dezimaltrenner; }
-    int getJahr() const override { return isVZbasiert() ? datenart_.vz : defaultJahr; }
+    char getDezimalTrenner() const override { return dezimalTrenner_; }
+    int getJahr() const override { return vzBasiert_ ? vz_ : defaultJahr; }
     const TimePoint& getJahresbeginn() const override { return jahresbeginn_; }
-    bool isOhneQ47DV() const override { return !datenart_.q47dv; }
+    bool isOhneQ47DV() const override { return !q47dv_; }
     bool hatIndexFields() const override { return hatIndexFields_; }
     const std::vector<std::string>& getUSBIndexFeldNamen() const override { return usbIndexFeldNamen_; }
 
@@ -63,12 +63,16 @@ public:
     std::set<std::string> getAlleEintraege(std::string_view path) const override;
 
 private:
+    // These throw std::invalid_argument where their `find` counterparts answer null.
     const FeldInfo& feld(std::string_view name) const;
     const FeldInfo& feldEindeutig(std::string_view uniqueName) const;
     const ContainerInfo& container(std::string_view path) const;
 
     const MetaDatenartVZApp& root_;
-    DatenartDefinition datenart_;
+    int vz_;
+    bool vzBasiert_;
+    char dezimalTrenner_;
+    bool q47dv_;
     TimePoint jahresbeginn_;
     bool hatIndexFields_;
     bool zeichenpruefungAus_;

@@ -15,29 +15,31 @@ namespace {
 
 const KeySet& datenartKeys() {
     namespace key = keys::datenart;
-    static const KeySet keySet = makeKeySet({key::datenart,
-                                             key::vz,
-                                             key::appVersion,
-                                             key::anwendung,
-                                             key::version,
-                                             key::branchUrsprung,
-                                             key::dezimaltrenner,
-                                             key::vzBasiert,
-                                             key::metaContainer,
-                                             key::containerListe,
-                                             key::metaFeld,
-                                             key::xmlReader,
-                                             key::xmlWriter,
-                                             key::indexFields,
-                                             key::qXMLRootGroupLevelAsRoot,
-                                             key::qXMLRootElementName,
-                                             key::qXMLSchemaSpecificationVersion,
-                                             key::dvlNamespace,
-                                             key::anhaengeVersion,
-                                             key::anhaengeNamespace,
-                                             key::q47dv,
-                                             key::annotation,
-                                             key::allAnnotatedEntities});
+    static const KeySet keySet = makeKeySet({
+        key::datenart,
+        key::vz,
+        key::appVersion,
+        key::anwendung,
+        key::version,
+        key::branchUrsprung,
+        key::dezimaltrenner,
+        key::vzBasiert,
+        key::metaContainer,
+        key::containerListe,
+        key::metaFeld,
+        key::xmlReader,
+        key::xmlWriter,
+        key::indexFields,
+        key::qXMLRootGroupLevelAsRoot,
+        key::qXMLRootElementName,
+        key::qXMLSchemaSpecificationVersion,
+        key::dvlNamespace,
+        key::anhaengeVersion,
+        key::anhaengeNamespace,
+        key::q47dv,
+        key::annotation,
+        key::allAnnotatedEntities,
+    });
     return keySet;
 }
 
@@ -149,7 +151,6 @@ void MetaDatenartVZApp::baueFelder(std::span<const MetaFeldDefinition> definitio
     }
 }
 
-// Answers the names of the fields, in table order.
 std::vector<std::string> MetaDatenartVZApp::verbindeUSBIndexFelder(
     std::span<const MetaContainerDefinition> definitions) {
     std::vector<std::string> names;

@@ -22,7 +22,8 @@ class ITableCache;
 class MetaDatenartVZApp : public IMetaDatenartVZApp {
 public:
     /// The records' texts and the table cache, which only table enumerations need, must outlive the root.
-    /// Throws std::invalid_argument for a field or container whose parent is not in the container table.
+    /// Throws std::invalid_argument for a field or container whose parent is not in the container table, and for a
+    /// container that is in it twice.
     MetaDatenartVZApp(const DatenartDefinition& datenart, std::span<const MetaFeldDefinition> felder,
                       std::span<const MetaContainerDefinition> container, const ITableCache* tableCache = nullptr);
     MetaDatenartVZApp(const MetaDatenartVZApp&) = delete;
@@ -58,6 +59,7 @@ private:
     void setzeSchluessel(const DatenartDefinition& datenart);
     void baueContainer(std::span<const MetaContainerDefinition> definitions);
     void baueFelder(std::span<const MetaFeldDefinition> definitions);
+    /// Sets "USBIndexFeld" of each form that names one, and answers the names of these fields in table order.
     std::vector<std::string> verbindeUSBIndexFelder(std::span<const MetaContainerDefinition> definitions);
     MetaContainer& parentOf(std::string_view path);
     void registriereAnnotationen(std::string_view path, std::span<const AnnotationDefinition> annotations);

@@ -16,44 +16,48 @@
 namespace varnekrules_54_0 {
 namespace {
 
-constexpr std::string_view formatKeys[] = {keys::feld::minLaenge,
-                                           keys::feld::maxLaenge,
-                                           keys::feld::feldtyp,
-                                           keys::feld::fehlertext,
-                                           keys::feld::nachkommastellen,
-                                           keys::feld::format,
-                                           keys::feld::wertWahr,
-                                           keys::feld::wertFalsch,
-                                           keys::feld::enumerationWerte,
-                                           keys::feld::enumerationOberflaechenwerte,
-                                           keys::feld::enumerationCategoryValues,
-                                           keys::feld::sValue};
+constexpr std::string_view formatKeys[] = {
+    keys::feld::minLaenge,
+    keys::feld::maxLaenge,
+    keys::feld::feldtyp,
+    keys::feld::fehlertext,
+    keys::feld::nachkommastellen,
+    keys::feld::format,
+    keys::feld::wertWahr,
+    keys::feld::wertFalsch,
+    keys::feld::enumerationWerte,
+    keys::feld::enumerationOberflaechenwerte,
+    keys::feld::enumerationCategoryValues,
+    keys::feld::sValue,
+};
 
 const KeySet& feldKeys() {
     namespace key = keys::feld;
     static const KeySet keySet = [] {
-        KeySet all = makeKeySet({key::name,
-                                 key::pfadName,
-                                 key::uniqueName,
-                                 key::validierung,
-                                 key::maxZeile,
-                                 key::maxIndices,
-                                 key::dezimalTrenner,
-                                 key::formatKennzeichen,
-                                 key::sonderdruck,
-                                 key::eingefuegtKennzeichen,
-                                 key::vordruckZeilennummer,
-                                 key::explicitlyMandatory,
-                                 key::customErrorMessageForRequired,
-                                 key::transientField,
-                                 key::indexField,
-                                 key::hierarchyLevel4UsbMapping,
-                                 key::sbKz,
-                                 key::sbKzRepetition1,
-                                 key::indexFieldRequired4SbKzQuery,
-                                 key::annotation,
-                                 key::enumerationFreitextBezeichnung,
-                                 key::interneNr});
+        KeySet all = makeKeySet({
+            key::name,
+            key::pfadName,
+            key::uniqueName,
+            key::validierung,
+            key::maxZeile,
+            key::maxIndices,
+            key::dezimalTrenner,
+            key::formatKennzeichen,
+            key::sonderdruck,
+            key::eingefuegtKennzeichen,
+            key::vordruckZeilennummer,
+            key::explicitlyMandatory,
+            key::customErrorMessageForRequired,
+            key::transientField,
+            key::indexField,
+            key::hierarchyLevel4UsbMapping,
+            key::sbKz,
+            key::sbKzRepetition1,
+            key::indexFieldRequired4SbKzQuery,
+            key::annotation,
+            key::enumerationFreitextBezeichnung,
+            key::interneNr,
+        });
         all.insert(std::begin(formatKeys), std::end(formatKeys));
         return all;
     }();

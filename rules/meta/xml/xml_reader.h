@@ -36,8 +36,9 @@ public:
 
     /// Hands what `xml` holds to the receivers of `ergebnis` as it is found, and appends to `fehler`.
     ///
-    /// Throws `XMLException` when the text is not well-formed, declares an entity or has a path of more than 256 levels
-    /// or 4096 characters, and when a receiver throws. What was handed over until then stays.
+    /// Throws `XMLException` when the text is not well-formed, declares an entity or attributes beyond all measure, or
+    /// has a path of more than 256 levels or 4096 bytes; and when a receiver throws. What was handed over until then
+    /// stays.
     virtual void read(std::string_view xml, const XMLReaderErgebnis& ergebnis, ILogger& logger,
                       XMLFehlerListe& fehler) const = 0;
 };

@@ -1,8 +1,6 @@
 #include "rules/meta/darstellungs_optionen.h"
 
-#include <gtest/gtest.h>
-
-#include "tests/support/thrown_message.h"
+#include <gmock/gmock.h>
 
 namespace varnekrules_54_0::test {
 namespace {
@@ -37,8 +35,9 @@ TEST(DarstellungsOptionen, TakesOnlyADotOrACommaAsDecimalSeparator) {
     EXPECT_TRUE(options.hatDezimalTrenner());
     EXPECT_EQ(options.getInternerDezimalTrenner(), '.');
     EXPECT_EQ(DarstellungsOptionen::dezimalTrennerMuster(options.getDezimalTrennerIndex()), ",");
-    EXPECT_EQ(thrownMessage<UngueltigeDarstellungsInformationException>([] { optionsWith("DezimalTrenner", "null"); }),
-              "Ungueltiger Dezimaltrenner 'null' in Darstellungsinformation.");
+    EXPECT_THAT([] { optionsWith("DezimalTrenner", "null"); },
+                testing::ThrowsMessage<UngueltigeDarstellungsInformationException>(
+                    "Ungueltiger Dezimaltrenner 'null' in Darstellungsinformation."));
 }
 
 TEST(DarstellungsOptionen, ConvertsOnlyForALowerCaseJ) {

@@ -11,10 +11,6 @@ constexpr const XMLCh* tooDeep = u"Die Elemente sind tiefer als 256 Ebenen versc
 constexpr std::size_t maxPathLength = 4096;
 constexpr const XMLCh* tooLong = u"Der Pfad eines Elements ist laenger als 4096 Zeichen.";
 
-std::size_t stepLength(std::u16string_view localName) {
-    return 1 + localName.size();
-}
-
 }  // namespace
 
 void NutzdatenHandler::startElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* /*qName*/,
@@ -22,17 +18,12 @@ void NutzdatenHandler::startElement(const XMLCh* uri, const XMLCh* localName, co
     if (++depth_ > maxDepth) {
         refuse(tooDeep);
     }
-    pathLength_ += stepLength(localName);
-    if (pathLength_ > maxPathLength) {
-        refuse(tooLong);
-    }
     text_.clear();
     openElement(uri, localName, attributes);
 }
 
 void NutzdatenHandler::endElement(const XMLCh* /*uri*/, const XMLCh* localName, const XMLCh* /*qName*/) {
     closeElement(localName);
-    pathLength_ -= stepLength(localName);
     --depth_;
 }
 
@@ -48,6 +39,12 @@ std::optional<std::string> NutzdatenHandler::takeLeafText() {
     }
     inLeaf_ = false;
     return transcoder_.toUtf8(text_);
+}
+
+void NutzdatenHandler::checkPathLength(std::string_view path) {
+    if (path.size() > maxPathLength) {
+        refuse(tooLong);
+    }
 }
 
 void NutzdatenHandler::warning(const xercesc::SAXParseException& exception) {

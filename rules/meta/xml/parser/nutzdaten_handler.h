@@ -39,6 +39,9 @@ protected:
     /// The text of the element that is being closed; nothing when another leaf has ended inside it.
     std::optional<std::string> takeLeafText();
 
+    /// Ends the parse when a path has grown too long. To be called after every step that is added.
+    void checkPathLength(std::string_view path);
+
     std::string toUtf8(const XMLCh* text) { return transcoder_.toUtf8(text); }
     std::string toUtf8(std::u16string_view text) { return transcoder_.toUtf8(text); }
     ILogger& logger() const { return logger_; }
@@ -49,7 +52,6 @@ private:
     UniversalStringTranscoder& transcoder_;
     ILogger& logger_;
     int depth_ = 0;
-    std::size_t pathLength_ = 0;
     bool inLeaf_ = false;
     // Kept as UTF-16 until the leaf ends, because the parser may split a surrogate pair between two pieces.
     std::u16string text_;

@@ -1,9 +1,19 @@
 #include "rules/meta/xml/parser/sax_driver.h"
 
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
+#include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
+#include <xercesc/validators/DTD/DTDAttDef.hpp>
 
 namespace varnekrules_54_0 {
+namespace {
+
+// The parser adds the attributes that a document type declares to every start tag, so without bounds they would cost
+// the square of the text's size.
+constexpr int maxDeclaredAttributes = 64;
+constexpr std::size_t maxDeclaredAttributeLength = 256;
+
+}  // namespace
 
 class SaxDriver::Parser final : public xercesc::SAX2XMLReaderImpl {
 public:
@@ -28,10 +38,26 @@ private:
 
     // Nested entities expand without bound. Unlike the SAX handlers, this one call sees declarations of every kind.
     void entityDecl(const xercesc::DTDEntityDecl& /*entity*/, bool /*isParameter*/, bool /*isIgnored*/) override {
-        getErrorHandler()->fatalError(
-            xercesc::SAXParseException(u"Entity-Deklarationen sind nicht erlaubt.", nullptr, nullptr, 0, 0));
+        refuse(u"Entity-Deklarationen sind nicht erlaubt.");
     }
 
+    void startIntSubset() override { declaredAttributes_ = 0; }
+
+    void attDef(const xercesc::DTDElementDecl& /*element*/, const xercesc::DTDAttDef& attribute,
+                bool /*isIgnored*/) override {
+        using xercesc::XMLString;
+        const std::size_t length =
+            XMLString::stringLen(attribute.getFullName()) + XMLString::stringLen(attribute.getValue());
+        if (++declaredAttributes_ > maxDeclaredAttributes || length > maxDeclaredAttributeLength) {
+            refuse(u"Der Dokumenttyp deklariert zu viele oder zu lange Attribute.");
+        }
+    }
+
+    void refuse(const XMLCh* reason) {
+        getErrorHandler()->fatalError(xercesc::SAXParseException(reason, nullptr, nullptr, 0, 0));
+    }
+
+    int declaredAttributes_ = 0;
     bool hasMetXml11_ = false;
 };
 

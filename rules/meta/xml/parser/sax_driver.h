@@ -11,8 +11,8 @@
 
 namespace varnekrules_54_0 {
 
-/// A SAX2 parser set up for text from outside: it knows namespaces, does not validate, loads nothing external and
-/// refuses entity declarations. It serves any number of parses, one at a time.
+/// A SAX2 parser set up for text from outside: it knows namespaces, does not validate, loads nothing external, refuses
+/// entity declarations and bounds those of attributes. It serves any number of parses, one at a time.
 class SaxDriver {
 public:
     SaxDriver();

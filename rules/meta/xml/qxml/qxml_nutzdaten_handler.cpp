@@ -176,6 +176,7 @@ void QXMLNutzdatenHandler::pushStep(std::string step) {
     const std::size_t parentPathLength = position_.getName().size();
     auto& [name, count] = *frames_.back().childCounts.try_emplace(std::move(step), 0).first;
     position_.descend(name, ++count);
+    checkPathLength(position_.getName());
     frames_.push_back({parentPathLength, ChildCounts(&arena_)});
 }
 

@@ -39,9 +39,11 @@ void SXMLNutzdatenHandler::openElement(const XMLCh* uri, const XMLCh* localName,
         readVersion(attributes);
     }
     stack_.pushElement(toUtf8(uri), toUtf8(localName));
+    checkPathLength(stack_.path());
     for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
         const std::string name = toUtf8(attributes.getLocalName(i));
         stack_.pushAttribute(toUtf8(attributes.getURI(i)), name);
+        checkPathLength(stack_.path());
         readAttribute(name, toUtf8(attributes.getValue(i)));
         stack_.pop();
     }

@@ -77,6 +77,7 @@ constexpr MetaFeldDefinition felder[] = {{.nummer = 0,
                                           .uniqueName = "u__conr",
                                           .pfadName = "/de__ptgcd/x__coy/k__ptnr",
                                           .format = sample::key,
+                                          .sbKz = {sample::lohnRows},
                                           .indexField = true}};
 
 class EBilanzMetadata : public testing::Test {
@@ -107,6 +108,8 @@ TEST_F(EBilanzMetadata, TranslatesNamesAndNothingElse) {
     EXPECT_EQ(valueOf(feld, keys::feld::uniqueName), "u:nr");
     EXPECT_EQ(valueOf(feld, keys::feld::pfadName), "/de.gcd/x:y/k.nr");
     EXPECT_TRUE(valueOf(feld, keys::feld::indexField));
+    EXPECT_EQ(feld.getSachbereich({1, 2, 1}, ""), "48");
+    EXPECT_EQ(feld.getKennzahl({1, 2, 1}, ""), "110");
 
     EXPECT_EQ(valueOf(view, keys::datenart::datenart), "Muster");
     EXPECT_EQ(findAnnotation(view, "Hinweis"), "Datenart");

@@ -112,5 +112,13 @@ TEST(TableEnumeration, ListsARepeatedValueOnceAndNeedsItsColumns) {
     EXPECT_THROW(FormatDefinitionString({"", "Staaten", "Staat", sample::roles}, sample::tables()), std::out_of_range);
 }
 
+TEST(TableEnumeration, NeedsOneDisplayTextForEachValue) {
+    constexpr std::string_view csv = "K;K_Display;K\na;A;b";
+    const std::string data = deflated(csv);
+    const TableDescriptor descriptors[] = {{"T", csv.size(), data}};
+    const auto build = [&] { FormatDefinitionString({"", "T", "K"}, ITableCache(descriptors)); };
+    EXPECT_THAT(build, testing::ThrowsMessage<std::invalid_argument>("Inconsistent table for columns K and K_Display"));
+}
+
 }  // namespace
 }  // namespace varnekrules_54_0::test

@@ -70,8 +70,24 @@ TEST(ZahlFormat, CountsDecimalsAsItsSettingsSay) {
                     {"1", "zahlOhneDezimalTrenner", "mit 2 bis 3 Nach"}});
     expectVerdicts(FormatDefinitionZahl({}),
                    {{"1"}, {"1.23456789"}, {"x", "zahlHatUngueltigeZeichen", "muss eine Zahl sein"}});
-    expectVerdicts(FormatDefinitionZahl({.nachkommastellen = 0, .geldbetrag = true}),
-                   {{"5"}, {"5.00", "zahlHatDezimalTrenner", "Negative Geldbeträge sind nicht zulässig"}});
+}
+
+TEST(ZahlFormat, WordsTheFaultsOfAnAmountByItsDecimalsAndItsSign) {
+    const auto amount = [](int decimals, bool sign) {
+        return FormatDefinitionZahl(
+            {.vorzeichenErlaubt = sign, .vorkommastellen = 2, .nachkommastellen = decimals, .geldbetrag = true});
+    };
+    expectVerdicts(amount(0, false), {{"5"},
+                                      {"5.00", "zahlHatDezimalTrenner", "Negative Geldbeträge sind nicht zulässig"},
+                                      {"-5", "zahlMitVorzeichen", "Geldbeträge müssen ohne Vorzeichen"},
+                                      {"100", "zahlZuvieleVorkommastellen", "2 Stellen enthalten"}});
+    expectVerdicts(amount(0, true), {{"x", "zahlHatUngueltigeZeichen", "ein negatives Vorzeichen voranzustellen"},
+                                     {"+5", "zahlMitPlus", "Der Betrag 0 sowie"},
+                                     {"100", "zahlZuvieleVorkommastellen", "2 Stellen und ein negatives"}});
+    expectVerdicts(amount(2, false), {{"5", "zahlOhneDezimalTrenner", "Format '0.00' mit genau"},
+                                      {"+5.00", "zahlMitPlus", "Geldbeträge müssen ohne Vorzeichen"},
+                                      {"100.00", "zahlZuvieleVorkommastellen", "2 Vorkommastellen enthalten"}});
+    EXPECT_EQ(valueOf(amount(0, false), keys::feld::feldtyp), "GeldBetragOhneCent");
 }
 
 TEST(ZahlFormat, RefusesZeroWhereItIsForbidden) {

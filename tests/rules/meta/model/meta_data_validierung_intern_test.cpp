@@ -79,6 +79,13 @@ TEST(ValidationView, AnswersSomeQuestionsAboutUnknownNames) {
     EXPECT_THAT(view.getAlleEintraege("/x"), IsEmpty());
 }
 
+TEST(ValidationView, LeadsToWhatAFormatKnows) {
+    EXPECT_TRUE(isZahlFeld("Betrag", sampleView()));
+    EXPECT_FALSE(isZahlFeld("Titel", sampleView()));
+    EXPECT_EQ(getEnumerationsWertZuFeld(sampleView(), "Religion", "rk", "Satz"), "8");
+    EXPECT_EQ(getEnumerationsWertZuFeld(sampleView(), "Betrag", "rk", "Satz"), "");
+}
+
 TEST(ValidationView, ListsWhatAContainerHoldsItself) {
     EXPECT_THAT(sampleView().getAlleEintraege("/Kind"),
                 ElementsAre("/Kind/Betreuung", "Geburtsdatum_1", "Kindergeld", "Name_1"));

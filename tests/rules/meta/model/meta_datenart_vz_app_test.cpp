@@ -34,6 +34,37 @@ TEST(MetadataRoot, IsNamedAfterItsPeriodOrElseItsVersion) {
     EXPECT_EQ(root->getMetaDataValidierung().getJahr(), 2000);
 }
 
+TEST(MetadataRoot, AnswersEachTextOfItsRecordUnderItsKey) {
+    const auto root = makeSampleDatenart({.datenart = "Datenart",
+                                          .appVersion = "AppVersion",
+                                          .anwendung = "Anwendung",
+                                          .version = "Version",
+                                          .branchUrsprung = "BranchUrsprung",
+                                          .qXMLRootElementName = "qXMLRootElementName",
+                                          .qXMLSchemaSpecificationVersion = "qXMLSchemaSpecificationVersion",
+                                          .dvlNamespace = "DVLNamespace",
+                                          .anhaengeVersion = "AnhaengeVersion",
+                                          .anhaengeNamespace = "AnhaengeNamespace"});
+    const IMetaDataValidierung& view = root->getMetaDataValidierung();
+    const std::pair<std::string, std::string> answers[] = {
+        {"Datenart", view.getDatenart()},
+        {"AppVersion", view.getAppVersion()},
+        {"Anwendung", view.getAnwendung()},
+        {"Version", view.getVersion()},
+        {"BranchUrsprung", valueOf(*root, keys::datenart::branchUrsprung)},
+        {"qXMLRootElementName", getQXMLRootElementName(*root)},
+        {"qXMLSchemaSpecificationVersion", getQXMLSchemaSpecificationVersion(*root)},
+        {"DVLNamespace", getDVLNamespace(*root)},
+        {"AnhaengeVersion", getAnhaengeVersion(*root)},
+        {"AnhaengeNamespace", getAnhaengeNamespace(*root)},
+    };
+    for (const auto& [key, answer] : answers) {
+        EXPECT_EQ(answer, key);
+        EXPECT_EQ(boost::any_cast<std::string>(root->getWert(key)), key);
+    }
+    EXPECT_THROW(view.getVZ(), boost::bad_any_cast);
+}
+
 TEST(MetadataRoot, GivesEachKindOfEntityItsKeySet) {
     const MetaDatenartVZApp& root = sampleDatenart();
     EXPECT_EQ(root.getSchluessel().size(), 23U);

@@ -40,6 +40,37 @@ TEST(Field, AnswersTheTypeAndLengthsOfEveryFormat) {
     }
 }
 
+TEST(Field, AnswersItsRecordUnderKeysOfExactTypes) {
+    const MetaFeldDefinition felder[] = {{.nummer = 7,
+                                          .uniqueName = "UniqueName",
+                                          .pfadName = "/Kind/Name",
+                                          .format = sample::text,
+                                          .eingefuegtKennzeichen = "EingefuegtKennzeichen",
+                                          .vordruckZeilennummer = "VordruckZeilennummer",
+                                          .maxZeile = 3,
+                                          .formatKennzeichen = "FormatKennzeichen",
+                                          .sonderdruck = "Sonderdruck",
+                                          .hierarchyLevel4UsbMapping = 2}};
+    const MetaDatenartVZApp root({.dezimaltrenner = ','}, felder, sample::container);
+    const IMetaFeld& name = *root.findeFeldZuNummer(7);
+    for (const char* key :
+         {"Name", "UniqueName", "EingefuegtKennzeichen", "VordruckZeilennummer", "FormatKennzeichen", "Sonderdruck"}) {
+        EXPECT_EQ(boost::any_cast<std::string>(name.getWert(key)), key);
+    }
+    EXPECT_EQ(boost::any_cast<int>(name.getWert("Validierung")), 7);
+    EXPECT_EQ(boost::any_cast<long>(name.getWert("MaxZeile")), 3);
+    EXPECT_EQ(boost::any_cast<int>(name.getWert("HierarchyLevel4UsbMapping")), 2);
+    EXPECT_EQ(boost::any_cast<char>(name.getWert("DezimalTrenner")), ',');
+    EXPECT_EQ(boost::any_cast<const IMetaFeld*>(name.getWert("IndexFieldRequired4SbKzQuery")), nullptr);
+    EXPECT_TRUE(name.getWert("CustomErrorMessageForRequired").empty());
+}
+
+TEST(Field, MeasuresAnEnumerationInCodePoints) {
+    const MetaFeldDefinition felder[] = {{0, "F", "/Antrag/F", EnumerationParameter{.values = sample::jobs}}};
+    const MetaDatenartVZApp root(sample::datenart, felder, sample::container);
+    EXPECT_EQ(valueOf(*findFeld(root, "F"), keys::feld::maxLaenge), 6);  // "Bäcker"
+}
+
 TEST(Field, CompletesWhatAnEnumerationLeavesOut) {
     EXPECT_EQ(valueOf(feld("Rolle"), keys::feld::fehlertext), "Das Feld '$Feld$' enthält einen ungültigen Wert.");
     EXPECT_EQ(valueOf(feld("Rolle"), keys::feld::sValue), "A");
@@ -78,11 +109,20 @@ TEST(Field, FindsSachbereichAndKennzahlOfAnInstance) {
         const char* indexFeldWert;
         const char* expected;
     } cases[] = {
-        {"Betrag", {1, 1}, "", "11/83"},     {"Betrag", {1}, "", "/"},           {"Betrag", {1, 2}, "", "/"},
-        {"Betrag", {0, 1}, "", "/"},         {"Betrag", {1, 1}, "x", "/"},       {"Titel", {1, 1}, "", "/"},
-        {"Kindergeld", {2, 2}, "", "37/15"},                                      // its Zeile does not count
-        {"Kindergeld", {3, 1}, "", "/"},     {"Lohn", {1, 1, 1}, "B", "48/110"},  // the Rolle counts, not the position
-        {"Lohn", {1, 2, 1}, "A", "47/110"},  {"Lohn", {1, 1, 1}, "C", "/"},      {"Lohn", {1, 1, 1}, "", "/"},
+        {"Betrag", {1, 1}, "", "11/83"},
+        {"Betrag", {1}, "", "/"},
+        {"Betrag", {1, 2}, "", "/"},
+        {"Betrag", {0, 1}, "", "/"},
+        {"Betrag", {1, 1}, "x", "/"},
+        {"Titel", {1, 1}, "", "/"},
+        // Its Zeile does not count.
+        {"Kindergeld", {2, 2}, "", "37/15"},
+        {"Kindergeld", {3, 1}, "", "/"},
+        // The Rolle counts, not the position.
+        {"Lohn", {1, 1, 1}, "B", "48/110"},
+        {"Lohn", {1, 2, 1}, "A", "47/110"},
+        {"Lohn", {1, 1, 1}, "C", "/"},
+        {"Lohn", {1, 1, 1}, "", "/"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(feld(c.name).getSachbereich(c.indices, c.indexFeldWert) + "/" +

@@ -175,6 +175,22 @@ TEST(QXMLReader, RefusesEntityDeclarationsAndLoadsNothing) {
     EXPECT_THAT(read("<!DOCTYPE W SYSTEM 'README.md'><W>1</W>").daten.lines, ElementsAre("/W[1]=1"));
 }
 
+TEST(QXMLReader, BoundsTheAttributesThatADocumentTypeDeclares) {
+    const QXMLReader reader(true);
+    const auto failureOf = [&](int count, int defaultLength) {
+        std::string declarations;
+        for (int i = 0; i < count; ++i) {
+            declarations += " a" + std::to_string(i) + " CDATA '" + repeated("x", defaultLength) + "'";
+        }
+        return Reading(reader, "<!DOCTYPE W [<!ATTLIST A" + declarations + ">]><W><A/></W>").failure;
+    };
+    const std::string refusal = parseFailure + "Der Dokumenttyp deklariert zu viele oder zu lange Attribute.";
+    EXPECT_EQ(failureOf(64, 1), "");
+    EXPECT_EQ(failureOf(1, 254), "");
+    EXPECT_EQ(failureOf(65, 1), refusal);
+    EXPECT_EQ(failureOf(1, 255), refusal);
+}
+
 TEST(QXMLReader, RefusesMoreThan256Levels) {
     const auto nested = [](int depth) { return read(repeated("<a>", depth) + repeated("</a>", depth)); };
     EXPECT_THAT(nested(256).daten.lines, ElementsAre(StartsWith(repeated("/a", 256) + "[1,")));
@@ -224,6 +240,17 @@ TEST(QXMLReader, LogsFieldNamesButNoValues) {
                             "debug: Ergebnis des qXML-Readers (X_7): <Testfall aktiv=\"ja\" nr=\"0\" "
                             "beschreibung=\"Datenartversion laut qXML-Reader: X-7\" methodName=\"checkAll\"><Daten>"
                             "<Feld name=\"/[]/W[1]/G[1]/F[1]\"/></Daten><Ergebnis></Ergebnis></Testfall>"));
+}
+
+TEST(QXMLReader, LogsNothingAtALevelThatIsOff) {
+    RecordingSteering steering;
+    DatenImpl daten;
+    RecordingLogger logger;
+    logger.enabled = false;
+    XMLFehlerListe fehler;
+    QXMLReader(true).read("<W>1</W>", {&steering, &daten}, logger, fehler);
+    EXPECT_THROW(QXMLReader(true).read("<W>", {&steering, &daten}, logger, fehler), XMLException);
+    EXPECT_THAT(logger.lines, IsEmpty());
 }
 
 TEST(QXMLDebugOutput, NamesFieldsWhoseIndicesDoNotMatchTheirSteps) {

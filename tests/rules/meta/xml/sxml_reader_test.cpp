@@ -136,8 +136,8 @@ TEST(SXMLReader, CountsOnlyFormsAndOneRepetitionWithoutQ47DV) {
     EXPECT_THAT(sound.fehler, IsEmpty());
 
     const Reading faulty = readWithoutQ47DV(
-        "<Muster><Kind><Name/><Name>a</Name><Betreuung><Zahlung/><Zahlung><Rate>b</Rate></Zahlung></Betreuung></Kind></"
-        "Muster>");
+        "<Muster><Kind><Name/><Name>a</Name>"
+        "<Betreuung><Zahlung/><Zahlung><Rate>b</Rate></Zahlung></Betreuung></Kind></Muster>");
     EXPECT_THAT(faulty.daten.lines,
                 ElementsAre("/Kind/Name[1,1]=", "/Kind/Name[1,1]=a", "/Kind/Betreuung/Zahlung/Rate[1,1]=b"));
     EXPECT_THAT(
@@ -160,6 +160,14 @@ TEST(SXMLReader, FailsOnMalformedAndHostileText) {
         deep += "<a>";
     }
     EXPECT_EQ(read(deep).failure, parseFailure + "Die Elemente sind tiefer als 256 Ebenen verschachtelt.");
+}
+
+TEST(SXMLReader, CountsNamespacesTowardsTheLengthOfAPath) {
+    const std::string declaration = "xmlns:p='" + std::string(4096, 'u') + "'";
+    EXPECT_EQ(read("<Muster " + declaration + "/>").failure, "");
+    for (const std::string& xml : {"<p:a " + declaration + "/>", "<Muster p:a='' " + declaration + "/>"}) {
+        EXPECT_EQ(read(xml).failure, parseFailure + "Der Pfad eines Elements ist laenger als 4096 Zeichen.");
+    }
 }
 
 TEST(SXMLReader, NamesTheDataTypeInAFailureEvenWithoutAppVersion) {

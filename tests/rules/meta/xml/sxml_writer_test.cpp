@@ -86,8 +86,8 @@ TEST(SXMLWriter, WritesWhatTheReaderReadsBack) {
 TEST(SXMLWriter, RepeatsOnlyFormsAndMziElementsWithoutQ47DV) {
     EXPECT_EQ(compact(write({{"/Kind/Betreuung/Kosten", {2, 2}, "1"}, {"/Kind/Name", {1, 3}, "n"}}, {},
                             SampleVariant::OhneQ47DV)),
-              "<Muster><Kind><Name>n</Name></Kind><Kind><Betreuung/><Betreuung><Kosten>1</Kosten></Betreuung></Kind></"
-              "Muster>");
+              "<Muster><Kind><Name>n</Name></Kind>"
+              "<Kind><Betreuung/><Betreuung><Kosten>1</Kosten></Betreuung></Kind></Muster>");
 }
 
 TEST(SXMLWriter, LeavesOutEmptyValuesAndTransientFields) {
