@@ -58,8 +58,9 @@ Rule::Condition forbiddenBoxFilled(const ChurchTaxRule& row) {
         if (!mayHold(run.allFieldsPresent(at, steuernummer))) {
             return false;
         }
-        const Number land = run.substringAsNumber(run.resolveIdentifier(at, steuernummer), 0, 2);
-        const auto isLand = [&](int number) { return mayHold(land, Equal, Number(number)); };
+        const auto isLand = [&](int number) {
+            return mayHold(run.substringAsNumber(run.resolveIdentifier(at, steuernummer), 0, 2), Equal, Number(number));
+        };
         return std::ranges::any_of(landNumbers, isLand) && mayHold(run.anyFieldPresent(at, boxes));
     };
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 
 #include "kiwo2017/rules/groups.h"
 
@@ -6,17 +7,30 @@ namespace tavo_kiwo_2017 {
 namespace {
 
 using varnekrules_54_0::ComparisonOperator;
+using varnekrules_54_0::RuntimeController;
 
-/// A code of the field "Zeitraum", and which quarter or month of the year it stands for.
+/// A code of the field "Zeitraum", and the quarter or month of the year that it stands for.
 struct Period {
     std::string_view code;
+    Number (*partOf)(const varnekrules_54_0::ZEBDate&);  ///< Its quarter or its month.
     int number;
 };
 
-// "19", the calendar year, is in neither table: in the current year it yields no hint.
-constexpr Period quarters[] = {{"41", 1}, {"42", 2}, {"43", 3}, {"44", 4}};
-constexpr Period months[] = {{"01", 1}, {"02", 2}, {"03", 3}, {"04", 4},  {"05", 5},  {"06", 6},
-                             {"07", 7}, {"08", 8}, {"09", 9}, {"10", 10}, {"11", 11}, {"12", 12}};
+constexpr auto quarter = &RuntimeController::quarterOf;
+constexpr auto month = &RuntimeController::monthOf;
+
+// The codes that each rule tries, in its order. "19", the calendar year, is in neither list, and in the year of the
+// run "01" and "41" have always begun.
+constexpr Period laterInTheYear[] = {
+    {"42", quarter, 2}, {"43", quarter, 3}, {"44", quarter, 4}, {"02", month, 2},  {"03", month, 3},
+    {"04", month, 4},   {"05", month, 5},   {"06", month, 6},   {"07", month, 7},  {"08", month, 8},
+    {"09", month, 9},   {"10", month, 10},  {"11", month, 11},  {"12", month, 12},
+};
+constexpr Period partsOfTheYear[] = {
+    {"41", quarter, 1}, {"42", quarter, 2}, {"43", quarter, 3}, {"44", quarter, 4}, {"01", month, 1}, {"02", month, 2},
+    {"03", month, 3},   {"04", month, 4},   {"05", month, 5},   {"06", month, 6},   {"07", month, 7}, {"08", month, 8},
+    {"09", month, 9},   {"10", month, 10},  {"11", month, 11},  {"12", month, 12},
+};
 
 /// Compares the day of the run with the period that the return declares.
 class DeclaredPeriod {
@@ -31,17 +45,12 @@ public:
         return mayHold(run.yearOf(run.dateValue(at, jahr_)), op, run.yearOf(run.referenceDate()));
     }
 
-    /// The current quarter or month `op` the declared one.
-    bool todayIs(ComparisonOperator op, Run run, State at) const {
-        const auto code = run.stringValue(at, zeitraum_);
-        const auto anyHolds = [&](std::span<const Period> periods, const Number& current) {
-            return std::ranges::any_of(periods, [&](const Period& period) {
-                return mayHold(run.compareStringWithText(Equal, code, period.code)) &&
-                       mayHold(current, op, Number(period.number));
-            });
-        };
-        const auto today = run.referenceDate();
-        return anyHolds(quarters, run.quarterOf(today)) || anyHolds(months, run.monthOf(today));
+    /// The declared period is one of `periods`, and the current quarter or month is `op` its own.
+    bool todayIs(ComparisonOperator op, std::span<const Period> periods, Run run, State at) const {
+        return std::ranges::any_of(periods, [&](const Period& period) {
+            return mayHold(run.compareStringWithText(Equal, run.stringValue(at, zeitraum_), period.code)) &&
+                   mayHold(period.partOf(run.referenceDate()), op, Number(period.number));
+        });
     }
 
 private:
@@ -53,7 +62,8 @@ private:
 Rule mvk_Kiwo_Zeitraum_Zukunft() {
     const auto condition = [period = DeclaredPeriod()](Run run, State at) {
         return period.isGiven(run, at) &&
-               (period.yearIs(Greater, run, at) || (period.yearIs(Equal, run, at) && period.todayIs(Less, run, at)));
+               (period.yearIs(Greater, run, at) ||
+                (period.yearIs(Equal, run, at) && period.todayIs(Less, laterInTheYear, run, at)));
     };
     return {{lohnsteueranmeldung, "Kiwo_Zeitraum_Zukunft", "150085077", "Zeitraum",
              "Der angegebene Anmeldezeitraum liegt in der Zukunft. Die Steuern dürfen jedoch nicht für die Zukunft "
@@ -64,7 +74,8 @@ Rule mvk_Kiwo_Zeitraum_Zukunft() {
 
 Rule mvk_Kiwo_Zeitraum_nicht_beendet() {
     const auto condition = [period = DeclaredPeriod()](Run run, State at) {
-        return period.isGiven(run, at) && period.yearIs(Equal, run, at) && period.todayIs(Equal, run, at);
+        return period.isGiven(run, at) && period.yearIs(Equal, run, at) &&
+               period.todayIs(Equal, partsOfTheYear, run, at);
     };
     return {
         {lohnsteueranmeldung, "Kiwo_Zeitraum_nicht_beendet", "150085078", "Zeitraum",

@@ -38,8 +38,12 @@ Rule mvk_Kiwo_Kz48_Summenplausi() {
     const auto taxes = fields({"Kz41", "Kz42", "Kz44"});
     const auto deductions = fields({"Kz33", "Kz43"});
     const auto condition = [=](Run run, State at) {
-        return mayHold(run.allFieldsPresent(at, kz48)) && mayHold(run.anyFieldPresent(at, parts)) &&
-               mayHold(run.numberValue(at, kz48), NotEqual, run.sumOf(at, taxes) - run.sumOf(at, deductions));
+        if (!mayHold(run.allFieldsPresent(at, kz48)) || !mayHold(run.anyFieldPresent(at, parts))) {
+            return false;
+        }
+        const Number given = run.numberValue(at, kz48);
+        const Number deducted = run.sumOf(at, deductions);
+        return mayHold(given, NotEqual, run.sumOf(at, taxes) - deducted);
     };
     return {
         {lohnsteueranmeldung, "Kiwo_Kz48_Summenplausi", "150085066", "Kz48",

@@ -35,15 +35,31 @@ TEST(Validator, RunsTheRulesOfTheRegelart) {
 }
 
 TEST(Validator, TimesEveryRuleThatRuns) {
-    RecordingLogger logger;
-    check({}, {.logger = &logger});
-    EXPECT_THAT(logger.lines, Contains(StartsWith("trace: mvk_")).Times(13));
+    const struct {
+        Values values;
+        Regelart regelart;
+        int rules;
+    } cases[] = {
+        {{}, Regelart::All, 13},
+        {soundReturn(), Regelart::All, 37},
+        {{}, Regelart::Plausibility, 13},
+        {soundReturn(), Regelart::Plausibility, 35},
+        {{}, Regelart::Period, 0},
+        {soundReturn(), Regelart::Period, 2},
+        {soundReturn(), Regelart::None, 0},
+    };
+    for (const auto& c : cases) {
+        RecordingLogger logger;
+        check(c.values, {.regelart = c.regelart, .logger = &logger});
+        EXPECT_THAT(logger.lines, Contains(StartsWith("trace: mvk_")).Times(c.rules))
+            << static_cast<int>(c.regelart) << " with " << c.values.size() << " values";
+    }
 
-    logger.lines.clear();
+    RecordingLogger logger;
     check(soundReturn(), {.logger = &logger});
-    EXPECT_THAT(logger.lines, Contains(StartsWith("trace: mvk_")).Times(37));
     EXPECT_THAT(logger.lines, Contains(StartsWith("trace: mvk_Name_Pflichtfeld(0): ")));
     EXPECT_THAT(logger.lines, Contains(StartsWith("trace: mvk_Kiwo_LoKi_ND: ")));
+    EXPECT_THAT(logger.lines, Contains(StartsWith("trace: mvk_Kiwo_Zeitraum_nicht_beendet: ")));
 }
 
 TEST(Validator, LogsAFailedRunAndPassesItOn) {
@@ -94,12 +110,34 @@ TEST(Validator, AnswersTheKeysOfTheDataTypeAsTheMetadataDoes) {
     EXPECT_THAT([&] { validator->getWert("DVLNamespace"); },
                 ThrowsMessage<std::runtime_error>(StrEq("Der Schlüssel wird nicht unterstützt!")));
 
+    EXPECT_TRUE(boost::any_cast<bool>(validator->getWert("VZbasiert")));
+    EXPECT_EQ(boost::any_cast<std::string>(validator->getWert("BranchUrsprung")), "");
+
     const auto& meta = validator->getMetaDatenartVZApp();
     EXPECT_EQ(meta.getName(), "tavo_Kiwo_2017_54.0.1");
+    EXPECT_EQ(boost::any_cast<char>(meta.getWert("Dezimaltrenner")), '.');
     for (const char* key : {"Datenart", "AppVersion", "Version", "Anwendung", "BranchUrsprung", "VZ"}) {
         EXPECT_EQ(boost::any_cast<std::string>(validator->getWert(key)),
                   boost::any_cast<std::string>(meta.getWert(key)));
     }
+}
+
+TEST(Validator, SharesTheMetadataWithEveryOtherValidator) {
+    const TZValidator_tavo_kiwo_2017* first = ErzeugeTZValidator_tavo_kiwo_2017();
+    const TZValidator_tavo_kiwo_2017 second;
+    const auto* metadata = &first->getMetaDatenartVZApp();
+    EXPECT_EQ(&second.getMetaDatenartVZApp(), metadata);
+
+    ReleaseTZValidator_tavo_kiwo_2017(first);
+    ReleaseTZValidator_tavo_kiwo_2017(nullptr);
+    EXPECT_EQ(&second.getMetaDatenartVZApp(), metadata);
+    EXPECT_EQ(metadata->getName(), "tavo_Kiwo_2017_54.0.1");
+    ErgebnisFacade ergebnis;
+    varnekrules_54_0::LoggerImpl logger;
+    second.checkAll(readPayload(soundReturn({{"Steuernummer", ""}, {"Kz86", ""}})), {}, ergebnis,
+                    {.regelart = Regelart::Plausibility}, logger);
+    EXPECT_THAT(ergebnis.getEintraege(), ElementsAre(Field(&ErgebnisEintrag::schluessel, "150085044"),
+                                                     Field(&ErgebnisEintrag::schluessel, "150085062")));
 }
 
 }  // namespace

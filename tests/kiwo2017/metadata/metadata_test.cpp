@@ -1,8 +1,12 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "kiwo2017/metadata/meta.h"
 #include "kiwo2017/metadata/schema_abbildung.h"
 #include "kiwo2017/metadata/tables.h"
+#include "rules/base/text/field_path.h"
+#include "rules/base/text/strings.h"
 #include "rules/meta/getters.h"
 #include "rules/meta/xml/xml_reader.h"
 #include "rules/meta/xml/xml_writer.h"
@@ -23,13 +27,42 @@ std::map<RtExternalIdentifier, std::string> contentOf(const IDaten& daten) {
 
 TEST(ElementTable, FollowsTheOrderOfTheSchema) {
     const SchemaAbbildung rows = schemaAbbildung();
-    ASSERT_EQ(rows.size(), 90U);
+    std::string kinds;
+    std::vector<std::string_view> fieldPaths;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SchemaAbbildungEintrag& row = rows[i];
+        EXPECT_EQ(row.nummer, static_cast<int>(i));
+        EXPECT_FALSE(row.mziWiederholung || row.sequenzGruppe) << i;
+        kinds += static_cast<char>(row.abbildungsArt);
+        const std::string path = replaceAll(row.schemaPfad, "{}:", "");
+        if (row.isFeld()) {
+            EXPECT_EQ(row.feldPfad, path);
+            fieldPaths.push_back(row.feldPfad);
+        }
+        if (row.isKontext()) {
+            EXPECT_EQ(row.kontextPfad, path);
+        }
+    }
+    EXPECT_EQ(kinds, "VXXKFFFFFFFKKFFFFFFFFFFFFFFFFFFFKFFFFKFFFFFFFFFFFFFFFFFFFKFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF");
+    EXPECT_EQ(rows[0].schemaPfad, "/{}:Anmeldungssteuern");
     EXPECT_EQ(rows[0].vordruck, "Anmeldungssteuern");
+    EXPECT_EQ(rows[1].schemaPfad, "/{}:Anmeldungssteuern/{}:@art");
     EXPECT_EQ(rows[2].schemaPfad, "/{}:Anmeldungssteuern/{}:@version");
     EXPECT_EQ(rows[10].feldPfad, "/Anmeldungssteuern/Erstellungsdatum");
     EXPECT_EQ(rows[11].kontextPfad, "/Anmeldungssteuern/Steuerfall");
+    for (const int name : {4, 14, 33, 39}) {
+        EXPECT_EQ(lastPathSegment(rows[name].feldPfad), "Name") << name;
+    }
     EXPECT_EQ(rows[39].schemaPfad, "/{}:Anmeldungssteuern/{}:Steuerfall/{}:Unternehmer/{}:Name");
-    EXPECT_EQ(rows[89].nummer, 89);
+    EXPECT_EQ(rows[89].schemaPfad, "/{}:Anmeldungssteuern/{}:Steuerfall/{}:Lohnsteueranmeldung/{}:Kz86");
+
+    // The fields in the order of their numbers, but for Erstellungsdatum, which follows the DatenLieferant.
+    std::vector<std::string_view> numbered;
+    for (const auto& field : feldDefinitionen) {
+        numbered.push_back(field.pfadName);
+    }
+    std::rotate(numbered.begin(), numbered.begin() + 1, numbered.begin() + 7);
+    EXPECT_EQ(fieldPaths, numbered);
 }
 
 TEST(StandardXml, CarriesEveryFieldThereAndBack) {

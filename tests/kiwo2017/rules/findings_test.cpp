@@ -55,6 +55,67 @@ TEST(Rules, ReportUnderTheirPathWithThePlaceholdersResolved) {
                                                      {1, 1, 1, 1}, varnekrules_54_0::noUsb));
 }
 
+std::vector<std::string> pathsOf(const std::vector<varnekrules_54_0::ErgebnisEintrag>& result) {
+    std::vector<std::string> paths;
+    for (const auto& finding : result) {
+        paths.push_back(finding.regel);
+    }
+    return paths;
+}
+
+TEST(Rules, ReportUnderThePathsOfTheirRules) {
+    EXPECT_THAT(pathsOf(check({})),
+                ElementsAre("/Anmeldungssteuern/Erstellungsdatum_Pflichtfeld",
+                            "/Anmeldungssteuern/DatenLieferant/Name_Pflichtfeld",
+                            "/Anmeldungssteuern/DatenLieferant/Strasse_Pflichtfeld",
+                            "/Anmeldungssteuern/DatenLieferant/PLZ_Pflichtfeld",
+                            "/Anmeldungssteuern/DatenLieferant/Ort_Pflichtfeld",
+                            "/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/Kiwo_Zeitraum_Pflichtfeld",
+                            "/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/Kiwo_Steuernummer_Pflichtfeld",
+                            "/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/Kiwo_Jahr_Pflichtfeld",
+                            "/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/Kiwo_Kz09_Pflichtfeld",
+                            "/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/Kiwo_LoSt_Pflichtfeld",
+                            "/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/Kiwo_Kz49_Soli_Pflichtfeld",
+                            "/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/Kiwo_Kz83_Gesamtbetrag_Pflichtfeld",
+                            "/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/Kiwo_Kz86_AnzahlAN_Pflichtfeld"));
+    const struct {
+        Values changes;
+        std::string path;
+        ErgebnisArt art;
+    } cases[] = {
+        {{{"Kz09", "12345*a*b*c*d*e"}, {"Name_1", "Berater"}},
+         "/Anmeldungssteuern/Steuerfall/Kiwo_Laenge_Kz09",
+         ErgebnisArt::Fehler},
+        {{{"Jahr", "2016"}},
+         "/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/Kiwo_Jahr_gleich_VZ",
+         ErgebnisArt::Fehler},
+        {{{"Kz48", "1000.00"}, {"Kz83", "1055.20"}},
+         "/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/Kiwo_Kz48_Summenplausi",
+         ErgebnisArt::Fehler},
+        {{{"Kz48", ""}, {"Kz83", "55.20"}},
+         "/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/Kiwo_Kz48_BedingtesPflichtfeld",
+         ErgebnisArt::Fehler},
+        {{{"Kz83", "1.00"}},
+         "/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/Kiwo_Kz83_Summenplausi",
+         ErgebnisArt::Fehler},
+        {{{"Kz23", "1"}},
+         "/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/Kiwo_Kz23_Begr_Gemeinsam",
+         ErgebnisArt::Fehler},
+        {{{"Zeitraum", "05"}},
+         "/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/Kiwo_Zeitraum_Zukunft",
+         ErgebnisArt::Hinweis},
+        {{{"Zeitraum", "04"}},
+         "/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/Kiwo_Zeitraum_nicht_beendet",
+         ErgebnisArt::Hinweis},
+    };
+    for (const auto& c : cases) {
+        const auto result = check(soundReturn(c.changes));
+        ASSERT_EQ(result.size(), 1U) << c.path;
+        EXPECT_EQ(result[0].regel, c.path);
+        EXPECT_EQ(result[0].art, c.art) << c.path;
+    }
+}
+
 TEST(Rules, CheckTheSumsToTheCent) {
     expectFindings({
         {{{"Kz42", "1000.11"}}, {"150085066 Kz48"}},
@@ -91,24 +152,30 @@ TEST(Rules, CheckFieldsThatDependOnOneAnother) {
 }
 
 TEST(Rules, KeepSilentAboutAValueThatTheFormalCheckRefused) {
-    const Values refused = {{"Kz42", "1,5"},
-                            {"Kz48", "x"},
-                            {"Kz49", "55.2"},
-                            {"Kz83", "01.00"},
-                            {"Jahr", "17"},
-                            {"Zeitraum", "13"},
-                            {"Kz09", "1234"},
-                            {"Kz23", "0"},
-                            {"Kz86", "-1"},
-                            {"Steuernummer", "9123045678901"},
-                            {"Erstellungsdatum", "20170230"},
-                            {"Name_0", "¤"},
-                            {"PLZ_2", "1234"},
-                            {"Hausnummer_1", "3a"}};
-    for (const auto& change : refused) {
-        const auto result = check(soundReturn({change, {"Name_3", "Korn"}}));
-        ASSERT_EQ(result.size(), 1U) << change.first;
-        EXPECT_EQ(result[0].regel, "formalePruefung") << change.first;
+    // With the Unternehmer present, so that Kz09 is checked for its length.
+    const Values refused[] = {{{"Kz42", "1,5"}},
+                              {{"Kz48", "x"}},
+                              {{"Kz49", "55.2"}},
+                              {{"Kz83", "01.00"}},
+                              {{"Jahr", "17"}},
+                              {{"Zeitraum", "13"}},
+                              {{"Kz09", "1234"}},
+                              {{"Kz23", "0"}},
+                              {{"Kz86", "-1"}},
+                              {{"Steuernummer", "9123045678901"}},
+                              {{"Steuernummer", "9123045678901"}, {"Kz70", "0.00"}},
+                              {{"Kz70", "0,00"}},
+                              {{"Zeitraum", "04"}, {"Jahr", "2017x"}},
+                              {{"Erstellungsdatum", "20170230"}},
+                              {{"Name_0", "¤"}},
+                              {{"PLZ_2", "1234"}},
+                              {{"Hausnummer_1", "3a"}}};
+    for (Values changes : refused) {
+        const std::string shown = testing::PrintToString(changes);
+        changes.emplace("Name_3", "Korn");
+        const auto result = check(soundReturn(changes));
+        ASSERT_EQ(result.size(), 1U) << shown;
+        EXPECT_EQ(result[0].regel, "formalePruefung") << shown;
     }
 }
 
@@ -151,6 +218,83 @@ TEST(ChurchTaxRules, ReportOnceAndEvenForZero) {
               "70, 72 und 74 nicht zulässig.");
 }
 
+TEST(ChurchTaxRules, NameTheLandAndItsBoxes) {
+    const struct {
+        int landNumber;
+        std::string code;
+        std::string text;
+    } laender[] = {
+        {30, "BB",
+         "Im Bundesland Brandenburg sind Eintragungen zur Kirchensteuer in den Kennzahlen 66, 67, 68, 70, 72, 73 und "
+         "78 "
+         "nicht zulässig."},
+        {11, "BE",
+         "Im Bundesland Berlin sind Eintragungen zur Kirchensteuer in den Kennzahlen 64, 65, 66, 67, 68, 70, 72, 73, "
+         "74 "
+         "und 78 nicht zulässig."},
+        {28, "BW",
+         "Im Bundesland Baden-Württemberg sind Eintragungen zur Kirchensteuer in den Kennzahlen 64, 65, 66, 68, 70, 72 "
+         "und 74 nicht zulässig."},
+        {92, "BY",
+         "Im Bundesland Bayern sind Eintragungen zur Kirchensteuer in den Kennzahlen 65, 66, 67, 68, 70, 72, 73, 74 "
+         "und "
+         "78 nicht zulässig."},
+        {24, "HB",
+         "Im Bundesland Bremen sind Eintragungen zur Kirchensteuer in den Kennzahlen 63, 64, 65, 66, 67, 70, 72, 73, "
+         "74 "
+         "und 78 nicht zulässig."},
+        {26, "HE",
+         "Im Bundesland Hessen sind Eintragungen zur Kirchensteuer in den Kennzahlen 67, 68, 70, 72, 73 und 78 nicht "
+         "zulässig."},
+        {22, "HH",
+         "Im Bundesland Hamburg sind Eintragungen zur Kirchensteuer in den Kennzahlen 65, 66, 67, 68, 70, 72, 73, 74 "
+         "und "
+         "78 nicht zulässig."},
+        {40, "MV",
+         "Im Bundesland Mecklenburg-Vorpommern sind Eintragungen zur Kirchensteuer in den Kennzahlen 63, 64, 65, 66, "
+         "67, "
+         "68, 70, 72, 73, 74 und 78 nicht zulässig."},
+        {23, "ND",
+         "Im Bundesland Niedersachsen sind Eintragungen zur Kirchensteuer in den Kennzahlen 64, 65, 66, 67, 68, 70, "
+         "72, "
+         "73, 74 und 78 nicht zulässig."},
+        {56, "NW",
+         "Im Bundesland Nordrhein-Westfalen sind Eintragungen zur Kirchensteuer in den Kennzahlen 65, 66, 67, 68, 70, "
+         "72, 73, 74 und 78 nicht zulässig."},
+        {27, "RP",
+         "Im Bundesland Rheinland-Pfalz sind Eintragungen zur Kirchensteuer in den Kennzahlen 66, 67, 70, 73, 74 und "
+         "78 "
+         "nicht zulässig."},
+        {21, "SH",
+         "Im Bundesland Schleswig-Holstein sind Eintragungen zur Kirchensteuer in den Kennzahlen 65, 66, 67, 68, 70, "
+         "72, "
+         "73, 74 und 78 nicht zulässig."},
+        {10, "SL",
+         "Im Bundesland Saarland sind Eintragungen zur Kirchensteuer in den Kennzahlen 65, 66, 67, 68, 72, 73, 74 und "
+         "78 "
+         "nicht zulässig."},
+        {32, "SN",
+         "Im Bundesland Sachsen sind Eintragungen zur Kirchensteuer in den Kennzahlen 63, 64, 65, 66, 67, 68, 70, 72, "
+         "73, 74 und 78 nicht zulässig."},
+        {31, "ST",
+         "Im Bundesland Sachsen-Anhalt sind Eintragungen zur Kirchensteuer in den Kennzahlen 63, 64, 65, 66, 67, 68, "
+         "70, "
+         "72, 73, 74 und 78 nicht zulässig."},
+        {41, "TH",
+         "Im Bundesland Thüringen sind Eintragungen zur Kirchensteuer in den Kennzahlen 63, 64, 65, 66, 67, 68, 70, "
+         "72, "
+         "73, 74 und 78 nicht zulässig."},
+    };
+    for (const auto& land : laender) {
+        const auto result =
+            check(soundReturn({{"Steuernummer", taxNumberOf(land.landNumber)}, {"Kz70", "0.00"}, {"Kz72", "0.00"}}));
+        ASSERT_EQ(result.size(), 1U) << land.code;
+        EXPECT_EQ(result[0].regel, "/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/Kiwo_LoKi_" + land.code);
+        EXPECT_EQ(result[0].art, ErgebnisArt::Fehler) << land.code;
+        EXPECT_EQ(result[0].text, land.text);
+    }
+}
+
 TEST(PeriodRules, HintAtAPeriodThatIsNotOver) {
     const std::vector<std::string> codes = {"01", "02", "03", "04", "05", "06", "07", "08", "09",
                                             "10", "11", "12", "41", "42", "43", "44", "19"};
@@ -172,6 +316,16 @@ TEST(PeriodRules, HintAtAPeriodThatIsNotOver) {
         }
     }
     EXPECT_EQ(check(soundReturn({{"Zeitraum", "12"}})).at(0).art, ErgebnisArt::Hinweis);
+}
+
+TEST(PeriodRules, LookOnlyAtTheCurrentYearAndLater) {
+    for (const std::string code : {"01", "04", "12", "41", "44", "19"}) {
+        const CheckOptions options = {.regelart = varnekrules_54_0::Regelart::Period};
+        EXPECT_THAT(findings(soundReturn({{"Jahr", "2018"}, {"Zeitraum", code}}), options),
+                    ElementsAre("150085077 Zeitraum"))
+            << code;
+        EXPECT_THAT(findings(soundReturn({{"Jahr", "2016"}, {"Zeitraum", code}}), options), IsEmpty()) << code;
+    }
 }
 
 }  // namespace
