@@ -4,6 +4,7 @@
 
 #include "kiwo2017/metadata/meta.h"
 #include "kiwo2017/metadata/schema_abbildung.h"
+#include "kiwo2017/metadata/standard_xml.h"
 #include "kiwo2017/metadata/tables.h"
 #include "rules/base/text/field_path.h"
 #include "rules/base/text/strings.h"
@@ -85,6 +86,28 @@ TEST(StandardXml, CarriesEveryFieldThereAndBack) {
     EXPECT_THAT(fehler, testing::IsEmpty());
     EXPECT_EQ(contentOf(read), contentOf(written));
     EXPECT_EQ(extras.size(), 2U);
+}
+
+TEST(Metadata, AnswersTheKeysOfTheDataType) {
+    const auto& meta = Meta_tavo_kiwo_2017::instance();
+    EXPECT_EQ(meta.getName(), "tavo_Kiwo_2017_54.0.1");
+    EXPECT_EQ(valueOf(meta, keys::datenart::vz), "2017");
+    EXPECT_EQ(valueOf(meta, keys::datenart::appVersion), "2017");
+    EXPECT_EQ(valueOf(meta, keys::datenart::qXMLRootElementName), "Kiwo");
+    EXPECT_TRUE(meta.getWert("Annotation").empty());
+    EXPECT_TRUE(meta.getWertParams("Annotation", {std::string("_Cpp_point_colon_instead_substitute")}).empty());
+
+    const IXMLReader* reader = valueOf(meta, keys::datenart::xmlReader);
+    EXPECT_NE(dynamic_cast<const SXMLReader_tavo_kiwo_2017*>(reader), nullptr);
+    EXPECT_EQ(valueOf(meta, keys::datenart::xmlReader), reader);
+    EXPECT_NE(dynamic_cast<const SXMLWriter_tavo_kiwo_2017*>(valueOf(meta, keys::datenart::xmlWriter)), nullptr);
+
+    for (const auto& definition : containerDefinitionen) {
+        const IMetaContainer* container = meta.findeContainer(definition.pfadName);
+        ASSERT_NE(container, nullptr) << definition.pfadName;
+        EXPECT_EQ(valueOf(*container, keys::container::maxIndex), 1) << definition.pfadName;
+        EXPECT_EQ(findValue(*container, keys::container::maxUSB), nullptr) << definition.pfadName;
+    }
 }
 
 TEST(Metadata, KnowsKennzahlenAndDisplayTexts) {

@@ -14,13 +14,16 @@ namespace {
 using varnekrules_54_0::MainValidatorController;
 using varnekrules_54_0::ValidationParameters;
 
-/// One rule whose condition throws.
+/// A rule whose condition throws, and then one that reports.
 template <typename Exception>
 struct FailingRuleSet : varnekrules_54_0::IValidatorIntern {
     void prepareRun(MainValidatorController& /*controller*/) const override {}
     void runRuleGroups(MainValidatorController& controller, const ValidationParameters& /*parameters*/) const override {
         Rule({lohnsteueranmeldung, "R", "1", "Jahr", "text", RuleKind::Hinweis}, [](Run, State) -> bool {
             throw Exception("kaputt");
+        }).evaluate(controller);
+        Rule({anmeldungssteuern, "S", "2", "Erstellungsdatum", "weiter"}, [](Run, State) {
+            return true;
         }).evaluate(controller);
     }
 
@@ -34,10 +37,21 @@ struct FailingRuleSet : varnekrules_54_0::IValidatorIntern {
 };
 
 TEST(Rule, TurnsOnlyARuntimeErrorIntoAFinding) {
+    using varnekrules_54_0::ErgebnisArt;
+    using varnekrules_54_0::noUsb;
+    using varnekrules_54_0::RtInternalIdentifier;
     const auto result = FailingRuleSet<std::runtime_error>().run();
-    ASSERT_EQ(result.size(), 1U);
-    EXPECT_EQ(result[0].art, varnekrules_54_0::ErgebnisArt::Hinweis);
+    ASSERT_EQ(result.size(), 2U);
+    EXPECT_EQ(result[0].art, ErgebnisArt::Hinweis);
+    EXPECT_EQ(result[0].regel, "/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/R");
+    EXPECT_EQ(result[0].schluessel, "1");
     EXPECT_EQ(result[0].text, "Es trat ein Fehler beim Auswerten der Datenprüfung auf: kaputt");
+    EXPECT_EQ(result[0].identifier,
+              RtInternalIdentifier("/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/Jahr", {1, 1, 1, 1}, noUsb));
+    EXPECT_EQ(result[1].art, ErgebnisArt::Fehler);
+    EXPECT_EQ(result[1].regel, "/Anmeldungssteuern/S");
+    EXPECT_EQ(result[1].identifier, RtInternalIdentifier("/Anmeldungssteuern/Erstellungsdatum", {1, 1}, noUsb));
+
     EXPECT_THROW(FailingRuleSet<std::invalid_argument>().run(), std::invalid_argument);
 }
 
