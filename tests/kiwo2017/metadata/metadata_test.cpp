@@ -122,6 +122,46 @@ TEST(Metadata, KnowsKennzahlenAndDisplayTexts) {
     EXPECT_EQ(findFeld(meta, "Zeitraum")->konvertiereWert("44", &display, true, nullptr), "IV. Kalendervierteljahr");
 }
 
+TEST(Metadata, DescribesEachFormat) {
+    const auto& meta = Meta_tavo_kiwo_2017::instance();
+    const struct {
+        const char* field;
+        const char* feldtyp;
+        int minLaenge, maxLaenge;
+    } formats[] = {
+        {"Name_0", "String", 1, 45},      {"Kz23_Begruendung", "String", 1, 180},
+        {"Hausnummer_1", "String", 1, 9}, {"GKPLZ_0", "String", 5, 5},
+        {"Kz09", "String", 5, 95},        {"Kz83", "GeldBetragMitCent", 4, 15},
+        {"Kz86", "Zahl", 1, 7},           {"Kz10", "Ja", 1, 1},
+    };
+    for (const auto& format : formats) {
+        const IMetaFeld* feld = findFeld(meta, format.field);
+        ASSERT_NE(feld, nullptr) << format.field;
+        EXPECT_EQ(valueOf(*feld, keys::feld::feldtyp), format.feldtyp) << format.field;
+        EXPECT_EQ(valueOf(*feld, keys::feld::minLaenge), format.minLaenge) << format.field;
+        EXPECT_EQ(valueOf(*feld, keys::feld::maxLaenge), format.maxLaenge) << format.field;
+    }
+    EXPECT_EQ(valueOf(*findFeld(meta, "Steuernummer"), keys::feld::feldtyp), "Steuernummer");
+    EXPECT_EQ(valueOf(*findFeld(meta, "Zeitraum"), keys::feld::feldtyp), "Enumeration");
+    EXPECT_EQ(valueOf(*findFeld(meta, "Jahr"), keys::feld::feldtyp), "Datum");
+}
+
+TEST(Metadata, MarksTheFieldsOfTheForm) {
+    const auto& meta = Meta_tavo_kiwo_2017::instance();
+    std::map<std::string, int> inserted;
+    std::map<std::string, int> lines;
+    for (const auto& definition : feldDefinitionen) {
+        const IMetaFeld& feld = *findFeld(meta, definition.uniqueName);
+        EXPECT_EQ(valueOf(feld, keys::feld::validierung), definition.nummer);
+        ++inserted[valueOf(feld, keys::feld::eingefuegtKennzeichen)];
+        ++lines[valueOf(feld, keys::feld::vordruckZeilennummer)];
+    }
+    EXPECT_EQ(inserted, (std::map<std::string, int>{{"", 67}, {"E", 12}, {"S", 2}}));
+    EXPECT_EQ(lines["27"], 11);
+    EXPECT_EQ(valueOf(*findFeld(meta, "Kz10"), keys::feld::vordruckZeilennummer), "1");
+    EXPECT_EQ(valueOf(*findFeld(meta, "Kz86"), keys::feld::vordruckZeilennummer), "2");
+}
+
 TEST(Metadata, AllowsOnlyTheLegalCharacters) {
     EXPECT_THAT(findings(soundReturn({{"Name_0", "~¡£¥§ª¬®³µ¹»¿ÿŒœŠšŸŽž€"}})), testing::IsEmpty());
     for (const std::string illegal : {"\t", "\u00A0", "¤", "¦", "©", "´", "¼", "Ā", "₭", "😀"}) {
