@@ -164,10 +164,17 @@ TEST(Metadata, MarksTheFieldsOfTheForm) {
 
 TEST(Metadata, AllowsOnlyTheLegalCharacters) {
     EXPECT_THAT(findings(soundReturn({{"Name_0", "~¡£¥§ª¬®³µ¹»¿ÿŒœŠšŸŽž€"}})), testing::IsEmpty());
-    for (const std::string illegal : {"\t", "\u00A0", "¤", "¦", "©", "´", "¼", "Ā", "₭", "😀"}) {
+    for (const std::string illegal : {"\t", "\x7F", "\u00A0", "¤", "¦", "¨", "©", "\u00AD", "´", "¶", "·", "¸",
+                                      "¼",  "¾",    "ő",      "Ŕ", "ş", "Ţ", "ŷ", "Ź",      "ſ", "₫", "₭", "😀"}) {
         EXPECT_THAT(findings(soundReturn({{"Name_0", "a" + illegal + "b"}})),
                     testing::ElementsAre("ZeichenNichtImZeichensatz Name"))
             << illegal;
+    }
+    // Line breaks are legal characters, which a field may still refuse.
+    for (const std::string lineBreak : {"&#10;", "&#13;"}) {
+        EXPECT_THAT(findings(soundReturn({{"Name_0", "a" + lineBreak + "b"}})),
+                    testing::ElementsAre("stringMitNewline Name"))
+            << lineBreak;
     }
 }
 
