@@ -9,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using varnekrules_54_0::CalendarField;
 using varnekrules_54_0::ErgebnisArt;
 using varnekrules_54_0::makeDate;
 using Findings = std::vector<std::string>;
@@ -316,6 +317,11 @@ TEST(PeriodRules, HintAtAPeriodThatIsNotOver) {
         }
     }
     EXPECT_EQ(check(soundReturn({{"Zeitraum", "12"}})).at(0).art, ErgebnisArt::Hinweis);
+
+    // The time of day plays no part.
+    const auto lastSecondOfMarch = varnekrules_54_0::addToTime(makeDate(1, 4, 2017), -1, CalendarField::Second);
+    EXPECT_EQ(findings(soundReturn({{"Zeitraum", "03"}}), {.today = lastSecondOfMarch}), hints.at('R'));
+    EXPECT_EQ(findings(soundReturn({{"Zeitraum", "04"}}), {.today = lastSecondOfMarch}), hints.at('F'));
 }
 
 TEST(PeriodRules, LookOnlyAtTheCurrentYearAndLater) {
