@@ -332,6 +332,10 @@ TEST(PeriodRules, LookOnlyAtTheCurrentYearAndLater) {
             << code;
         EXPECT_THAT(findings(soundReturn({{"Jahr", "2016"}, {"Zeitraum", code}}), options), IsEmpty()) << code;
     }
+    // Refused, and so not reported either: these rules see no formal errors.
+    for (const Values& refused : std::vector<Values>{{{"Zeitraum", "4"}}, {{"Jahr", "2018x"}, {"Zeitraum", "05"}}}) {
+        EXPECT_THAT(findings(soundReturn(refused), {.regelart = varnekrules_54_0::Regelart::Period}), IsEmpty());
+    }
 }
 
 }  // namespace
