@@ -54,7 +54,7 @@ struct Finanzamt {
 };
 
 /// The host's definitions of tax offices and tax numbers. They stay the host's. A `land` is the first two digits of a
-/// four-digit tax office number.
+/// four-digit tax office number. The operations stand in the order of the host's slots.
 class IDefdaten {
 public:
     virtual ~IDefdaten() = default;
@@ -62,21 +62,13 @@ public:
     /// A 13-digit tax number as its Land writes it; nothing when it cannot be converted.
     virtual std::optional<std::string> convertSteuernummer(std::string_view steuernummer) const = 0;
 
-    /// An Einheitswert file number as an assessment notice shows it; nothing when it cannot be converted.
-    virtual std::optional<std::string> convertToBescheidEWAz(std::string_view aktenzeichen) const = 0;
-
     /// The tax office with a four-digit number; nothing when there is none.
     virtual std::optional<Finanzamt> getFinanzamt(std::string_view nummer, bool withAddress) const = 0;
 
     virtual bool existiertFinanzamt(int nummer) const = 0;
 
-    /// Whether a tax office that the rule runtime's own list lacks may issue Einheitswert file numbers.
-    virtual bool existiertFinanzamtFuerEWAz(int nummer) const = 0;
-
     /// The code of a Land, such as "BY"; empty for a Land that the host does not know.
     virtual std::string getLandeskuerzel(int land) const = 0;
-
-    virtual bool existiertLaenderkuerzel(std::string_view kuerzel) const = 0;
 
     /// Null for a Land that the host does not know.
     virtual std::unique_ptr<ISteuernummerFormat> getFormatierung(int land) const = 0;
@@ -87,6 +79,14 @@ public:
 
     /// (regular expression, description) pairs; a valid 13-digit tax number of the Land matches none of them.
     virtual TextPairs getNegativmuster(int land) const = 0;
+
+    virtual bool existiertLaenderkuerzel(std::string_view kuerzel) const = 0;
+
+    /// An Einheitswert file number as an assessment notice shows it; nothing when it cannot be converted.
+    virtual std::optional<std::string> convertToBescheidEWAz(std::string_view aktenzeichen) const = 0;
+
+    /// Whether a tax office that the rule runtime's own list lacks may issue Einheitswert file numbers.
+    virtual bool existiertFinanzamtFuerEWAz(int nummer) const = 0;
 };
 
 }  // namespace tavo::plugin2::iface

@@ -40,36 +40,41 @@ public:
     virtual bool isSigniert() const = 0;
 };
 
-/// The header of a request and the options it is to be handled with. Owned by its `IProcessingRequest`.
+/// The header of a request and the options it is to be handled with. Owned by its `IProcessingRequest`. The operations
+/// stand in the order of the host's slots.
 class ITransferHeader {
 public:
     virtual ~ITransferHeader() = default;
 
     virtual IHeaderData& getHeaderData() = 0;
     virtual const IControlInfo& getControlInfo() const = 0;
-    virtual bool isTestfall() const = 0;
 
-    /// Neither flag: the standard rules (kind 0). The first alone: rule kind 1. Both: rule kind 3.
-    virtual bool isRegelartVorgabe() const = 0;
+    /// Neither this flag nor `isRegelartVorgabe`: the standard rules (kind 0). `isRegelartVorgabe` alone: rule kind 1.
+    /// Both: rule kind 3.
     virtual bool isRegelartVorgabeErweitert() const = 0;
-
-    /// The caller asks for the rules about the release date to be switched off.
-    virtual bool isFreigabedatumAbschaltungAngefordert() const = 0;
-
-    /// Only a privileged manufacturer may ask for that.
-    virtual bool isFreigabedatumAbschaltungEingeschraenkt() const = 0;
 
     /// A PDF is wanted.
     virtual bool isPdfAusgabe() const = 0;
 
-    /// The host keeps the PDFs in memory; their names are then no paths.
-    virtual bool isPdfInMemory() const = 0;
+    /// Only a privileged manufacturer may ask for the rules about the release date to be switched off.
+    virtual bool isFreigabedatumAbschaltungEingeschraenkt() const = 0;
+
+    virtual bool isRegelartVorgabe() const = 0;
+
+    /// The caller asks for the rules about the release date to be switched off.
+    virtual bool isFreigabedatumAbschaltungAngefordert() const = 0;
+
+    virtual bool isPreview() const = 0;
 
     /// The path of the PDF. With several blocks each ticket replaces "%t" in it, or else is added to its stem.
     virtual const std::string& getPdfBaseName() const = 0;
 
-    virtual bool isPreview() const = 0;
     virtual const std::string& getFooterText() const = 0;
+
+    /// The host keeps the PDFs in memory; their names are then no paths.
+    virtual bool isPdfInMemory() const = 0;
+
+    virtual bool isTestfall() const = 0;
 };
 
 }  // namespace tavo::plugin2::iface
