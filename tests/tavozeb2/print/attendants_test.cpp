@@ -186,7 +186,10 @@ TEST_F(RowAttendant, SpellsOutReligionsByYear) {
     for (const std::string& unknown : {text("24", 2005), text("06", 2012), text("25", 2011), text("2", 2012)}) {
         EXPECT_EQ(unknown, "Schlüssel unbekannt");
     }
+    clearLog();
     EXPECT_EQ(text("10", 2012, "/Person/0100402"), "0100422");
+    EXPECT_THAT(host.lines, ElementsAre("1 Veranlagerungszeitraum fuer Religion: 2012", "1 Religionskey wird ersetzt",
+                                        "1 freieReligionField gelesen."));
     EXPECT_EQ(text("10", 2012, "0101021"), "0101041");
     EXPECT_EQ(text("10", 2011, "/Person/0101009"), "sonstige");
 }

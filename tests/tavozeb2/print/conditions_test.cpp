@@ -74,5 +74,36 @@ TEST_F(Conditions, NoticeANewSachbereich) {
     EXPECT_TRUE(isNew("12"));
 }
 
+TEST_F(Conditions, SayWhatTheirTestsFind) {
+    show({});
+    clearLog();
+    const DataField full({.kennzahl = "42", .indices = {2, 1}, .untersachbereich = 1});
+    const DataField second({.indices = {1, 2}});
+    const DataField bare({});
+    for (const DataField* field : {&full, &second, &bare, static_cast<const DataField*>(nullptr)}) {
+        Basic_Bedingung::hatKennzahl(field);
+        Basic_Bedingung::istMziEins(field);
+    }
+    Basic_Bedingung::hatUntersachbereich(&full, state);
+    Basic_Bedingung::hatUntersachbereich(&second, state);
+    EXPECT_THAT(host.lines,
+                ElementsAre("1 eine kennzahl vorhanden ", "1 Mzi ist 1", "1 kein Mzi", "1 keine Daten vorhanden",
+                            "1 keine Daten vorhanden", "1 hat USB", "1 hat kein USB"));
+
+    clearLog();
+    Basic_Bedingung::istNeuerSachbereich(state);
+    for (const char* sachbereich : {"", "11"}) {
+        service->setCurrentDataField(std::make_shared<DataField>(DataField({.sachbereich = sachbereich})));
+        Basic_Bedingung::istNeuerSachbereich(state);
+    }
+    globals.setStringVariable(print2::getContext_KEY_LETZTER_SB(), "11");
+    Basic_Bedingung::istNeuerSachbereich(state);
+    service->setCurrentDataField(std::make_shared<DataField>(DataField({.sachbereich = "12"})));
+    Basic_Bedingung::istNeuerSachbereich(state);
+    EXPECT_THAT(host.lines, ElementsAre("1 keine Daten vorhanden", "1 Kein aktueller Sachbereich",
+                                        "1 Kein vorangangener Sachbereich", "1 Letzter Sachbereich ist=11",
+                                        "1 Letzter Sachbereich ist=11", "1 Aktueller Sachbereich ist=12"));
+}
+
 }  // namespace
 }  // namespace tavo::zeb2

@@ -1,6 +1,8 @@
 #include "tavozeb2/print/create_pdf.h"
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -120,6 +122,18 @@ TEST_F(CreatePdf, TheServiceOffersTheClassesThatItsTemplateNames) {
     EXPECT_EQ(engine.calls.size(), 2);
 }
 
+TEST_F(CreatePdf, TheServicePrintsEvenWithATemplateThatDidNotInflate) {
+    std::vector<std::string> texts;
+    engine.render = [&texts](auto&, std::string_view text) {
+        texts.emplace_back(text);
+        return 0;
+    };
+    kiwo::KiwoDataProcessingService kiwoService(kiwo::getValidator(), {"no zlib", 3}, kiwo::pluginProperties(),
+                                                host.newHandle());
+    EXPECT_EQ(kiwoService.print(request, defdaten, engine), TAVO_OK);
+    EXPECT_THAT(texts, ElementsAre(std::string(3, '\0'), std::string(3, '\0')));
+}
+
 class TemplateSource : public FrameTest {
 protected:
     std::string textFor(const std::string& setting) {
@@ -151,6 +165,15 @@ TEST_F(TemplateSource, IsBuiltInWithoutASetting) {
     const auto damaged = PrintUtils::getPageDescription(host, "no zlib", 3);
     EXPECT_FALSE(damaged.intact);
     EXPECT_EQ(damaged.text, std::string(3, '\0'));
+}
+
+TEST_F(TemplateSource, IsBuiltInAsTheTreeHoldsIt) {
+    std::ifstream file("tavozeb2/print/2017_kiwo.xml", std::ios::binary);
+    const std::string kept{std::istreambuf_iterator<char>(file), {}};
+    const auto description = PrintUtils::getPageDescription(host, kiwo::builtInTemplate());
+    EXPECT_TRUE(description.intact);
+    EXPECT_EQ(description.text.size(), kept.size());
+    EXPECT_TRUE(description.text == kept);
 }
 
 TEST_F(TemplateSource, IsTheSettingOrTheFileThatItNames) {

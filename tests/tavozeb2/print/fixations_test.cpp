@@ -206,6 +206,35 @@ TEST_F(Fixation, MarksTestCasesAndKeepsAnEarlierSignatureMark) {
     EXPECT_EQ(variable("export.steuerfall.istSigniert"), "nein");
 }
 
+TEST_F(Fixation, TellsTheLogWhatItFoundInTheHeader) {
+    show({});
+    header.versandart = "Post";
+    run(BaseFixation2());
+    EXPECT_THAT(
+        host.lines,
+        ElementsAre("1 Steuerfall Versandart: Post", "1 Steuerfall Versandart: Post",
+                    "1 Ausdruck gilt als nicht signiert", "1 Testmerker: ", "1 Hersteller: 12345",
+                    "1 Steuerfall ist kein Testfall",
+                    "3 Betriebsmodus per Variable tavo.betriebsmodus NICHT angegeben - Annahme: Client - Betrieb",
+                    "1 Uebermittlungszeitpunkt nicht gesetzt!",
+                    "1 Debug-Variablen wurden nicht gesetzt, da diese Funktionalitaet nur im Druckmodus "
+                    ">DEBUG< moeglich ist!"));
+
+    clearLog();
+    header.testmerker = "1";
+    header.transmissionTime = "20170310143005";
+    globals.setIntVariable(print2::getTAVOPRINT2_CONTEXT_PRINT_MODE(), 3);
+    run(BaseFixation2());
+    EXPECT_THAT(host.lines, ElementsAre("1 Steuerfall Versandart: Post", "1 Ausdruck gilt bereits als signiert: nein",
+                                        "1 Testmerker: 1", "1 Hersteller: 12345", "1 Steuerfall ist ein Testfall"));
+
+    print2::FormatStateVariables server;
+    server.setStringVariable("tavo.betriebsmodus", "1");
+    clearLog();
+    base.exportOperatingMode(state, server);
+    EXPECT_THAT(host.lines, ElementsAre("1 TaVoPrint Betriebsmodus: server"));
+}
+
 TEST_F(Fixation, NamesThePrintMode) {
     show({});
     const std::pair<int, std::string> cases[] = {{0, "UNKNOWN|Unbekannter Druckmodus"},
