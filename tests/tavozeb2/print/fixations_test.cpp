@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 
 #include "tavozeb2/kiwo/kiwo_vorbereitung.h"
@@ -248,6 +251,39 @@ TEST_F(Fixation, NamesThePrintMode) {
         EXPECT_EQ(exported("export.druckmodus") + '|' + exported("export.druckmodus.hinweis"), texts);
     }
     EXPECT_THAT(host.errors, ElementsAre("Unbekannter Druckmodus", "Ungueltiger Druckmodus"));
+}
+
+TEST_F(Fixation, HandsEachListedFieldToTheHostAsItStands) {
+    struct Recording : BaseFixation2 {
+        bool exportDataField(FormatState&, std::string_view fieldId, SimplyTypedMap&, std::string_view variableName,
+                             bool optional, std::string_view prefix) override {
+            calls.push_back(std::string(fieldId) + '|' + std::string(variableName) + '|' +
+                            (optional ? "optional" : "") + '|' + std::string(prefix));
+            return true;
+        }
+        std::vector<std::string> calls;
+    } fixation;
+    parameters = {{"list", "/B, /A,,/C"}, {"prefix.feldvariablen", "export.feld."}};
+    fixation.exportFieldVariables(state, parameters, exports, "list", /*optional=*/true);
+    fixation.exportFieldVariables(state, parameters, exports, "absent", /*optional=*/false);
+    EXPECT_THAT(fixation.calls, ElementsAre("/B|export.feld./B|optional|", " /A|export.feld. /A|optional|",
+                                            "|export.feld.|optional|", "/C|export.feld./C|optional|"));
+}
+
+TEST_F(Fixation, WritesTheVersionsAsDottedNumbers) {
+    const std::pair<std::string, std::string> versions[] = {
+        {"43, 2, 4, 0", "43.2.4"}, {"5, 1, 0", "5.1"}, {" 7 ", "7"}, {"", ""}};
+    for (const auto& [given, written] : versions) {
+        EXPECT_EQ(base.formatVersion(given), written) << given;
+    }
+    EXPECT_EQ(base.stripCheckPrefix("checkKiwo_2017") + ' ' + base.stripCheckPrefix("Kiwo_check"),
+              "Kiwo_2017 Kiwo_check");
+
+    globals.setStringVariable("tavo.print.tavoPrintVersion", "");
+    globals.setStringVariable("tavo.print.PluginName", "checkKiwo_2017");
+    globals.setStringVariable("tavo.print.PluginVersion", "43, 2, 4, 0");
+    base.exportVersionInfo(show({}), globals, exports);
+    EXPECT_EQ(exported("export.meta.programmversion"), "gedruckt mit TaVo-Print /Kiwo_2017 43.2.4");
 }
 
 TEST_F(Fixation, ExportsDebugVariablesUpToTheFirstGap) {
