@@ -23,15 +23,17 @@ protected:
 };
 
 TEST_F(PropertyPublisher, RenamesOnlyWhenMapping) {
-    const DataItemDataField field({.wert = "abc", .feldtyp = "String", .kennzahl = "42", .indices = {1, 7}});
+    const DataItemDataField field(
+        {.wert = "abc", .feldtyp = "String", .kennzahl = "42", .referenzId = "R1", .indices = {1, 7}});
     publish({{"exportModus", "mapping"}}, field);
     EXPECT_EQ(variable("feld.kennzahl"), "42");
     EXPECT_EQ(variable("feld.wert.laenge"), "3");
     EXPECT_EQ(state.getVariables(VariableScope::Local)->getIntVariable("feld.index.2"), 7);
-    EXPECT_EQ(variable("feldformat") + variable("wird.nicht.exportiert"), "unsetunset");
+    EXPECT_EQ(variable("feldformat") + variable("referenzid") + variable("wird.nicht.exportiert"), "unsetunsetunset");
 
     publish({}, field);
-    EXPECT_EQ(variable("kennzahl") + variable("feldformat") + variable("feld.kennzahl"), "42Stringunset");
+    EXPECT_EQ(variable("kennzahl") + variable("feldformat") + variable("referenzid") + variable("feld.kennzahl"),
+              "42StringR1unset");
     EXPECT_THAT(host.lines, IsEmpty());
 }
 

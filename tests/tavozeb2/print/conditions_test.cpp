@@ -12,6 +12,9 @@ using Conditions = PrintTest;
 
 TEST_F(Conditions, ChooseTheWatermark) {
     EXPECT_FALSE(Bedingung_nichtFuerFABestimmt().evaluate(state) || Bedingung_istVorschau().evaluate(state));
+    globals.setStringVariable("export.tavoprint.betriebsmodus", "client");
+    EXPECT_TRUE(Bedingung_istVorschau().evaluate(state)) << "an absent print mode counts as 0";
+    EXPECT_FALSE(Bedingung_nichtFuerFABestimmt().evaluate(state));
     const struct {
         const char* betriebsmodus;
         const char* dokumentTyp;
