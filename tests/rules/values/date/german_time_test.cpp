@@ -10,11 +10,22 @@ namespace varnekrules_54_0::test {
 namespace {
 
 TEST(GermanTime, ChangesOnTheLastSundaysOfMarchAndOctober) {
-    EXPECT_EQ(toGermanLocalTime(at(2017, 3, 26, 0, 59, 59)), at(2017, 3, 26, 1, 59, 59));
-    EXPECT_EQ(toGermanLocalTime(at(2017, 3, 26, 1)), at(2017, 3, 26, 3));
-    EXPECT_EQ(toGermanLocalTime(at(2021, 10, 31, 0, 59, 59)), at(2021, 10, 31, 2, 59, 59));
-    EXPECT_EQ(toGermanLocalTime(at(2021, 10, 31, 1)), at(2021, 10, 31, 2));
+    // The days of the changes as Europe/Berlin of the tz database has them.
+    const struct {
+        int year;
+        int marchDay;
+        int octoberDay;
+    } changes[] = {{1996, 31, 27}, {2000, 26, 29}, {2004, 28, 31}, {2013, 31, 27},
+                   {2017, 26, 29}, {2021, 28, 31}, {2037, 29, 25}};
+    for (const auto& c : changes) {
+        EXPECT_EQ(toGermanLocalTime(at(c.year, 1, 15, 12)), at(c.year, 1, 15, 13));
+        EXPECT_EQ(toGermanLocalTime(at(c.year, 3, c.marchDay, 0, 59, 59)), at(c.year, 3, c.marchDay, 1, 59, 59));
+        EXPECT_EQ(toGermanLocalTime(at(c.year, 3, c.marchDay, 1)), at(c.year, 3, c.marchDay, 3));
+        EXPECT_EQ(toGermanLocalTime(at(c.year, 10, c.octoberDay, 0, 59, 59)), at(c.year, 10, c.octoberDay, 2, 59, 59));
+        EXPECT_EQ(toGermanLocalTime(at(c.year, 10, c.octoberDay, 1)), at(c.year, 10, c.octoberDay, 2));
+    }
     EXPECT_EQ(germanLocalDate(at(2016, 12, 31, 23)), Date(2017, 1, 1));
+    EXPECT_EQ(germanLocalDate(at(2017, 6, 30, 22)), Date(2017, 7, 1));
 }
 
 TEST(GermanTime, NowIsTheSystemClockInGermany) {

@@ -52,6 +52,17 @@ TEST(DatumDarstellung, DerivesTheDisplayPatternAndItsLengths) {
     EXPECT_EQ(settings("null", "null", "null").maxBereichAnzeigeLaenge("yyyy-MM-dd'T'HH", ""), 26);
 }
 
+TEST(DatumDarstellung, WithoutSettingsKeepsTheInternalForm) {
+    const DatumDarstellung internal(2017, DarstellungsInformation());
+    EXPECT_EQ(internal.getAnzeigeFormat("dd.MM.yyyy"), "dd.MM.yyyy");
+    EXPECT_EQ(internal.getBereichTrenner("-"), "-");
+    EXPECT_EQ(internal.minAnzeigeLaenge("dd.MM.yyyy"), 10);
+    EXPECT_EQ(internal.maxAnzeigeLaenge("dd.MM.yyyy"), 10);
+    EXPECT_FALSE(internal.istTagMonatMitPunkt("dd.MM"));
+    EXPECT_EQ(internal.datumZuAnzeige("31.12", "dd.MM", false), "31.12");
+    EXPECT_EQ(internal.bereichZuAnzeige("01.10-31.03", "dd.MM", "-", YearCrossing::EndInNextYear), "01.10-31.03");
+}
+
 TEST(DatumDarstellung, ConvertsDatesBothWays) {
     const DatumDarstellung german = settings(".", "-", "TMJ", "j");
     EXPECT_EQ(german.datumZuAnzeige("2017-05-03", "yyyy-MM-dd", false), "03.05.2017");
@@ -69,6 +80,9 @@ TEST(DatumDarstellung, ConvertsRangesInTheirYears) {
     EXPECT_EQ(german.bereichZuIntern("1.10.-29.2.", "MM-dd", "/", YearCrossing::EndInNextYear), "10-01/02-29");
     EXPECT_EQ(german.bereichZuAnzeige("10-01/02-29", "MM-dd", "/", YearCrossing::EndInNextYear), "01.10-29.02");
     EXPECT_THROW(german.bereichZuIntern("1.10.-29.2.", "MM-dd", "/", YearCrossing::None), std::out_of_range);
+    EXPECT_EQ(german.bereichZuIntern("1.10.-29.2.", "dd.MM", "-", YearCrossing::EndInNextYear), "01.10-29.02");
+    EXPECT_EQ(german.bereichZuAnzeige("01.10-29.02", "dd.MM", "-", YearCrossing::EndInNextYear), "01.10-29.02");
+    EXPECT_THROW(german.bereichZuIntern("1.10.-29.2.", "dd.MM", "-", YearCrossing::None), std::out_of_range);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "rules/values/errors/fehler_katalog.h"
 
+#include <sstream>
+
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include "rules/base/text/pattern.h"
@@ -24,6 +28,37 @@ TEST(FehlerKatalog, LeavesNoGermanPlaceholderInAnyText) {
         feldtypTexts += countChecked(texts);
     }
     EXPECT_EQ(feldtypTexts, 35);
+}
+
+TEST(FehlerKatalog, DocumentsMoreThanItLoads) {
+    using boost::property_tree::ptree;
+    ptree document;
+    std::istringstream text{std::string(buildFehlerKatalogText())};
+    boost::property_tree::read_json(text, document);
+
+    ptree& entries = document.get_child("formalErrors");
+    const auto hasId = [](const ptree::value_type& entry) {
+        return entry.second.count("runtimeFormalError") + entry.second.count("feldTypVordefiniertFehlerId") > 0;
+    };
+    EXPECT_EQ(entries.size(), 164);
+    EXPECT_EQ(std::ranges::count_if(entries, hasId), 132);
+    EXPECT_EQ(document.get_child("parameters").size(), 28);
+    EXPECT_EQ(document.get_child("parameters").front().second.get<std::string>("replacement"), "Name des Feldes");
+
+    ptree loaded;
+    for (const auto& entry : entries) {
+        if (hasId(entry)) {
+            loaded.push_back(entry);
+        }
+    }
+    ptree withoutDocumentation;
+    withoutDocumentation.add_child("formalErrors", loaded);
+    std::ostringstream json;
+    boost::property_tree::write_json(json, withoutDocumentation);
+    const FehlerKatalog all = loadFehlerKatalog(buildFehlerKatalogText());
+    const FehlerKatalog lean = loadFehlerKatalog(json.str());
+    EXPECT_EQ(lean.formalTexts, all.formalTexts);
+    EXPECT_EQ(lean.feldtypTextsByErrorKey, all.feldtypTextsByErrorKey);
 }
 
 TEST(FehlerKatalog, RefusesAnInconsistentCatalogue) {
