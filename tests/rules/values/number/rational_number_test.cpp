@@ -35,6 +35,10 @@ TEST(RationalNumber, NamesTheFirstUnexpectedCharacter) {
     } cases[] = {
         {"12a", R"(RationalNumber("12a"): unexpected character 'a' (U+0061) at index 2.)"},
         {"+1", R"(RationalNumber("+1"): unexpected character '+' (U+002B) at index 0.)"},
+        {" 1", R"(RationalNumber(" 1"): unexpected character ' ' (U+0020) at index 0.)"},
+        {"1 ", R"(RationalNumber("1 "): unexpected character ' ' (U+0020) at index 1.)"},
+        {"1e3", R"(RationalNumber("1e3"): unexpected character 'e' (U+0065) at index 1.)"},
+        {"--1", R"(RationalNumber("--1"): unexpected character '-' (U+002D) at index 1.)"},
         {"1.2,3", R"(RationalNumber("1.2,3"): unexpected character ',' (U+002C) at index 3.)"},
         {"-0'\"", R"(RationalNumber("-0'\""): unexpected character '\'' (U+0027) at index 2.)"},
         {"1\xE4", R"(RationalNumber("1\u00E4"): unexpected character '\u00E4' (U+00E4) at index 1.)"},
