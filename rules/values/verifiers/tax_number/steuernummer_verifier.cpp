@@ -66,15 +66,22 @@ std::string_view landTextOf(std::string_view wert) {
     return wert.substr(position + 1);
 }
 
-std::optional<std::string> interneForm(std::string_view wert, int land, IDefdatenSteuernummer& defdaten) {
+/// `landText` is the text after the "@", and `land` its number.
+std::optional<std::string> interneForm(std::string_view wert, std::string_view landText, int land,
+                                       IDefdatenSteuernummer& defdaten) {
     try {
         const IFormatierung& format = defdaten.getFormatierung(land);
         PatternMatcher teile(getDarstellungsMuster(format), wert);
         if (!teile.matches()) {
             return std::nullopt;
         }
-        return bildeFinanzamtsnummer(land, teile.group(1), format.getStellenFinanzamt()) + '0' + teile.group(2) +
-               teile.group(3) + teile.group(4);
+        const std::string finanzamt = bildeFinanzamtsnummer(land, teile.group(1), format.getStellenFinanzamt());
+        // Where three or four digits of the tax office are shown, they can contradict the Land number; where none
+        // are, a Land below 10 leaves a single digit.
+        if (!finanzamt.starts_with(landText)) {
+            return std::nullopt;
+        }
+        return finanzamt + '0' + teile.group(2) + teile.group(3) + teile.group(4);
     } catch (const std::runtime_error&) {
         // The Land has no format, or none that makes a pattern.
         return std::nullopt;
@@ -116,9 +123,8 @@ KonvertierErgebnis SteuernummerVerifier::konvertiereZuIntern(std::string_view we
     IDefdatenSteuernummer& definitionen = required(defdaten);
     const std::string_view landText = landTextOf(wert);
     const std::optional<int> land = tryParseInt(landText);
-    const std::optional<std::string> intern = land ? interneForm(wert, *land, definitionen) : std::nullopt;
-    // Where three or four digits of the tax office are shown, they can contradict the Land number.
-    if (!intern || !intern->starts_with(landText)) {
+    const std::optional<std::string> intern = land ? interneForm(wert, landText, *land, definitionen) : std::nullopt;
+    if (!intern) {
         return {std::string(wert), std::string(ungueltigeSteuernummer)};
     }
     return {*intern, {}};

@@ -8,6 +8,7 @@
 
 #include "tests/rules/values/verifiers/verifier_cases.h"
 #include "tests/support/fake_defdaten.h"
+#include "tests/support/thrown_message.h"
 
 namespace varnekrules_54_0::test {
 namespace {
@@ -97,12 +98,26 @@ TEST_F(EWAz, AFailedConversionKeepsTheValue) {
 }
 
 TEST_F(EWAz, MisuseThrows) {
-    EXPECT_THROW(verifier.pruefe("", nullptr), std::invalid_argument);
-    EXPECT_THROW(verifier.konvertiereZuIntern("", nullptr), std::invalid_argument);
-    EXPECT_THROW(verifier.konvertiereZuAnzeige("", nullptr), std::invalid_argument);
-    EXPECT_THROW(pruefeEWAz("0123445678901234562", 1, defdaten), std::out_of_range);
-    EXPECT_THROW(pseudoRegexToRegex("ZX"), std::domain_error);
-    EXPECT_THROW(pruefeEWAzPruefziffer("221612345677", EWAzArt::Steuernummer), std::runtime_error);
+    const std::string ohneDefdaten = "Der Parameter IDefdatenSteuernummer ist nullptr.";
+    EXPECT_EQ(thrownMessage<std::invalid_argument>([&] { verifier.pruefe("", nullptr); }), ohneDefdaten);
+    EXPECT_EQ(thrownMessage<std::invalid_argument>([&] { verifier.konvertiereZuIntern("", nullptr); }), ohneDefdaten);
+    EXPECT_EQ(thrownMessage<std::invalid_argument>([&] { verifier.konvertiereZuAnzeige("", nullptr); }), ohneDefdaten);
+    EXPECT_EQ(thrownMessage<std::out_of_range>([&] { pruefeEWAz("0123445678901234562", 1, defdaten); }),
+              "invalid map<K, T> key");
+    EXPECT_EQ(thrownMessage<std::domain_error>([] { pseudoRegexToRegex("ZX"); }),
+              "Unhandled character in pseudo-regex encountered: 'X'");
+    EXPECT_EQ(thrownMessage([] { pruefeEWAzPruefziffer("221612345677", EWAzArt::Steuernummer); }),
+              "Es wird kein Prüfziffernverfahren mit der Bezeichnung \"3\" unterstützt.");
+}
+
+TEST(EWAzPseudoNotation, StandsForDigitsCapitalsAndOneOptionalSeparator) {
+    const CompiledPattern muster = pseudoRegexToRegex("ZZ-B|9Z@B");
+    for (const char* wert : {"12A", "12 A", "12/A", "12.A", "12-A", "91@X"}) {
+        EXPECT_TRUE(muster.matches(wert)) << wert;
+    }
+    for (const char* wert : {"12//A", "12_A", "12a", "1A", "81@X", "12A|91@X"}) {
+        EXPECT_FALSE(muster.matches(wert)) << wert;
+    }
 }
 
 }  // namespace

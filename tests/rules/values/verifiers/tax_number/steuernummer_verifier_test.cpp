@@ -119,6 +119,12 @@ TEST_F(Steuernummer, AFailedConversionKeepsTheValue) {
 
     defdaten.praefix = "(";
     EXPECT_EQ(verifier.konvertiereZuIntern("(123/456/78901@91", &defdaten).meldung, meldung);
+
+    // Showing no digit of the tax office, Land 0 makes a tax office number of the single digit "0".
+    defdaten.praefix = "";
+    defdaten.stellenFinanzamt = 0;
+    EXPECT_EQ(verifier.konvertiereZuIntern("/123/45678@00", &defdaten).meldung, meldung);
+    EXPECT_EQ(verifier.konvertiereZuIntern("/123/45678@91", &defdaten), (KonvertierErgebnis{"91012345678", ""}));
 }
 
 TEST_F(Steuernummer, ConversionsNeedDefinitionsAndALandNumber) {

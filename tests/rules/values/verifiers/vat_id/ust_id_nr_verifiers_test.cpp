@@ -121,6 +121,15 @@ TEST(UStIdNr, EveryValidatorRefusesUnfitTextsOfAnyLength) {
     }
 }
 
+TEST(UStIdNr, TheRegistryKnowsEachCodeExactlyAsWritten) {
+    const auto& registry = UstIdNrValidatorRegistry::getInstance();
+    for (const char* code : {"GR", "de", "EU", "D", "DEU", ""}) {
+        EXPECT_EQ(registry.getValidator(code), nullptr) << code;
+    }
+    EXPECT_NE(registry.getValidator("GB"), registry.getValidator("XI"));
+    EXPECT_NE(registry.getValidator("DE"), &registry.getDeutschlandValidator());
+}
+
 TEST(UStIdNr, OnlyABusinessIdMayBeginWithZero) {
     expectAnswers("deutscheUStIdNr",
                   {{"136695976", 0}, {"DE136695976", 1101}, {"012345679", 1102}, {"136695977", 1103}});
