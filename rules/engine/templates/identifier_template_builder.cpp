@@ -8,7 +8,8 @@ IdentifierTemplateBuilder& IdentifierTemplateBuilder::setName(std::string_view n
 }
 
 IdentifierTemplateBuilder& IdentifierTemplateBuilder::setNameKind(NameKind kind) {
-    nameKind_ = kind;
+    // Only the default template stands for no field, so a built name is a path unless it is a unique name.
+    nameKind_ = kind == NameKind::UniqueName ? NameKind::UniqueName : NameKind::Path;
     return *this;
 }
 

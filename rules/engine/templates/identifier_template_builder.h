@@ -14,6 +14,7 @@ namespace varnekrules_54_0 {
 class IdentifierTemplateBuilder {
 public:
     IdentifierTemplateBuilder& setName(std::string_view name);
+    /// Any kind but a unique name makes the name a path: a built template is never empty.
     IdentifierTemplateBuilder& setNameKind(NameKind kind);
     IdentifierTemplateBuilder& setUsb(int usb) { return setUsbRange(usb, usb); }
     IdentifierTemplateBuilder& setUsbRange(int start, int end);

@@ -25,6 +25,9 @@ std::vector<std::string> tracesAndTimings(bool enabled) {
 }
 
 TEST(ValidationLogger, WritesTracesAndTimingsOnlyWhenTracing) {
+    test::RecordingLogger quiet;
+    quiet.enabled = false;
+    EXPECT_EQ(ValidationLogger(quiet).startTime(), 0);  // No clock is read.
     EXPECT_THAT(tracesAndTimings(false), testing::IsEmpty());
     EXPECT_THAT(tracesAndTimings(true),
                 testing::ElementsAre("trace: Regel 'R' wird geprueft.", "info: Regel 'R' feuert fuer '/[5]/X[4]'",

@@ -76,6 +76,12 @@ TEST(IdentifierTemplateBuilder, StartsFromAPathInSubArea0AndFixesStateIndices) {
     EXPECT_FALSE(builder.build().isEmptyTemplate());
     EXPECT_EQ(describe(builder.build().resolve({})), "F[7,2]@0");
 
+    // The generated rules pass 0 for a group's path, which is not the kind of the empty template.
+    const IdentifierTemplate group = builder.setNameKind(NameKind{0}).build();
+    EXPECT_FALSE(group.isEmptyTemplate());
+    EXPECT_FALSE(group.isUniqueName());
+    EXPECT_TRUE(builder.setNameKind(NameKind::UniqueName).build().isUniqueName());
+
     EXPECT_TRUE(IdentifierTemplate(RtInternalIdentifier("F", {1}, noUsb)).isUniqueName());
     EXPECT_FALSE(IdentifierTemplate(RtInternalIdentifier("/F", {1}, noUsb)).isUniqueName());
 }
