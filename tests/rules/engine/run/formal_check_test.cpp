@@ -99,8 +99,10 @@ TEST(FormalCheck, StoresValuesAsGivenAndInInternalForm) {
     TestRun run;
     run.parameters.darstellung.setWert("DezimalTrenner", ",");
     run.add("Betrag", {1, 1}, "12,50").add("Bemerkung", {1, 3}, "a\r\nb").add("Anlage", {1, 1}, "");
+    run.add("Bemerkung", {1, 2}, "\r\n");  // A line end is no empty value.
 
     EXPECT_THAT(run.findings(), IsEmpty());
+    EXPECT_EQ(run.store().getValueAsGiven({"Bemerkung", {1, 2}, noUsb}), "\n");
     EXPECT_EQ(run.store().getValue({"Betrag", {1, 1}, noUsb}), "12.50");
     EXPECT_EQ(run.store().getValueAsGiven({"Betrag", {1, 1}, noUsb}), "12,50");
     EXPECT_EQ(run.store().getValueAsGiven({"Bemerkung", {1, 3}, noUsb}), "a\nb");
