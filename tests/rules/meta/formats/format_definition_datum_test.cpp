@@ -36,6 +36,17 @@ TEST(DatumFormat, BeginsWithTheGregorianCalendar) {
                                                            {"01.01.1300", "datumFormatFalsch", "den Tag '1'"}});
 }
 
+TEST(DatumFormat, ReadsAYearAlone) {
+    expectVerdicts(FormatDefinitionDatum({"yyyy"}), {{"2017"},
+                                                     {"1899"},
+                                                     {"1583", "datumFalsch", "ab dem 16.10.1583"},
+                                                     {"abcd", "datumFormatFalsch", "Datum JJJJ ein."},
+                                                     {"17", "datumFormatFalsch", "Datum JJJJ ein."}});
+    expectVerdicts(
+        FormatDefinitionDatum({"yyyy", true}),
+        {{"2017"}, {"1899", "datumFalsch", "nach dem Jahr 1900"}, {"1583", "datumFalsch", "nach dem Jahr 1900"}});
+}
+
 TEST(DatumFormat, ReadsADateWithoutYearInTheAssessmentYear) {
     expectVerdicts(sampleFormat("Stichtag"), {{"29.02"}, {"30.02", "datumFormatFalsch", "'30.02.2020' ist kein"}});
     expectVerdicts(sampleFormat("Stichtag"), {{"1.2."}, {"1.2"}}, germanDates());

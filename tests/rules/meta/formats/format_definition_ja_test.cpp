@@ -16,6 +16,12 @@ TEST(JaFormat, TakesOnlyTheTextForYesThatIsInUse) {
     EXPECT_EQ(format.konvertiere("", cross, true, nullptr), "");
 }
 
+TEST(JaFormat, OrdersAnyTwoValuesAlike) {
+    const FormatDefinitionJa format({"1"});
+    EXPECT_EQ(format.vergleiche("1", ""), 0);
+    EXPECT_EQ(format.vergleiche("", "1"), 0);
+}
+
 TEST(JaNeinFormat, TakesTheTwoTextsThatAreInUse) {
     const FormatDefinitionJaNein format({"J", "N"});
     expectVerdicts(format, {{"J"}, {"N"}, {"j", "feldJaNeinFalsch", "'J' (für Ja) oder 'N' (für Nein)"}});

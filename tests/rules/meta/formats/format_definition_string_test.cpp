@@ -102,6 +102,14 @@ TEST(TableEnumeration, TakesValuesDisplayTextsAndColumnsFromItsTable) {
     EXPECT_THAT(staat.getWerteZuKategorien({"Europa"}), IsEmpty());
 }
 
+TEST(TableEnumeration, OrdersAsItsKeyColumnWithUnknownTextsLast) {
+    const IFormatDefinition& staat = sampleFormat("Staat");
+    EXPECT_EQ(staat.vergleiche("FR", "CH"), -1);
+    EXPECT_EQ(staat.vergleiche("JP", "DE"), 1);
+    EXPECT_EQ(staat.vergleiche("US", "JP"), 1);
+    EXPECT_EQ(staat.vergleiche("US", "AT"), 0);
+}
+
 TEST(TableEnumeration, ListsARepeatedValueOnceAndNeedsItsColumns) {
     const FormatDefinitionString erdteil({.table = "Staaten", .keyColumn = "Erdteil"}, sample::tables());
     EXPECT_THAT(valueOf(erdteil, keys::feld::enumerationWerte), ElementsAre("Europa", "Asien"));

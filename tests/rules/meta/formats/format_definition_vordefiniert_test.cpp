@@ -68,6 +68,14 @@ TEST(PredefinedFormat, ConvertsATaxNumberBeforeCheckingItWhenAsked) {
     EXPECT_EQ(format.konvertiere("9123045678911", options(), true, &defdaten), "9123045678911");
 }
 
+TEST(PredefinedFormat, OrdersTextsWithoutRegardToCase) {
+    const FormatDefinitionVordefiniert format(-1, -1, "BIC");
+    EXPECT_EQ(format.vergleiche("deutdeff", "DEUTDEFF"), 0);
+    EXPECT_EQ(format.vergleiche("abc", "ABD"), -1);
+    EXPECT_EQ(format.vergleiche("b", "A"), 1);
+    EXPECT_EQ(format.vergleiche("AB", "a"), 1);
+}
+
 TEST(PredefinedType, FailsOnAnUnknownNameOnlyWhenItIsUsed) {
     const VordefinierterTyp typ("Hausnummer");
     EXPECT_THAT([&] { typ.pruefe("1", nullptr); }, ThrowsMessage<std::runtime_error>("Ungueltiger Vordefinierter Typ"));

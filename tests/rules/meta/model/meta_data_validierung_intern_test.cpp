@@ -92,10 +92,18 @@ TEST(ValidationView, ListsWhatAContainerHoldsItself) {
 }
 
 TEST(ValidationView, HasATextForEveryMissingMandatoryField) {
+    const std::string catalogueText = "'$<fieldName>$': Das Feld muss angegeben werden.";
     EXPECT_EQ(sampleView().getPflichtfeldText("Name_0"), "Bitte geben Sie '$<fieldName>$' an.");
     for (const char* name : {"Rolle", "/Antrag/Titel"}) {
-        EXPECT_EQ(sampleView().getPflichtfeldText(name), "'$<fieldName>$': Das Feld muss angegeben werden.");
+        EXPECT_EQ(sampleView().getPflichtfeldText(name), catalogueText);
     }
+
+    const MetaFeldDefinition felder[] = {
+        {.nummer = 0, .uniqueName = "F", .pfadName = "/Antrag/F", .format = sample::text, .explicitlyMandatory = true}};
+    const MetaDatenartVZApp root(sample::datenart, felder, sample::container);
+    EXPECT_EQ(root.getMetaDataValidierung().getPflichtfeldText("F"), catalogueText);
+    EXPECT_EQ(boost::any_cast<std::string>(root.findeFeld("F")->getWert("CustomErrorMessageForRequired")),
+              catalogueText);
 }
 
 }  // namespace
