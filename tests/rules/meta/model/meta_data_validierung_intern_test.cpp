@@ -25,6 +25,15 @@ TEST(ValidationView, DescribesTheDataType) {
     EXPECT_TRUE(makeSampleDatenart({.annotations = off})->getMetaDataValidierung().isZeichenpruefungAus());
 }
 
+TEST(ValidationView, HasNoLegalCharactersUntilItIsGivenThem) {
+    MetaDatenartVZApp root(sample::datenart, {}, sample::container);
+    IMetaDataValidierung& view = root.getMetaDataValidierung();
+    EXPECT_TRUE(view.getZeichensatz().empty());
+    view.setZeichensatz(sample::zeichensatz);
+    EXPECT_EQ(view.getZeichensatz().data(), std::data(sample::zeichensatz));
+    EXPECT_EQ(view.getZeichensatz().size(), std::size(sample::zeichensatz));
+}
+
 TEST(ValidationView, TranslatesBetweenPathsAndUniqueNames) {
     const IMetaDataValidierung& view = sampleView();
     EXPECT_EQ(view.getUniqueName("/Kind/Name"), "Name_1");
@@ -75,6 +84,7 @@ TEST(ValidationView, AnswersSomeQuestionsAboutUnknownNames) {
     EXPECT_FALSE(view.isIndexField("x"));
     EXPECT_FALSE(isZahlFeld("x", view));
     EXPECT_EQ(view.getMaxZeile("x"), 0);
+    EXPECT_EQ(view.getMaxUSB("x"), -2);
     EXPECT_EQ(view.getFormatDefinition("x"), nullptr);
     EXPECT_THAT(view.getAlleEintraege("/x"), IsEmpty());
 }

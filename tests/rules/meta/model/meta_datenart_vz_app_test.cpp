@@ -93,6 +93,13 @@ TEST(MetadataRoot, FindsFieldsAndContainers) {
               root.findeFeld("Rate")->getWurzelContainer());
 }
 
+TEST(MetadataRoot, FindsTheFirstFieldOfANumber) {
+    const MetaFeldDefinition felder[] = {{0, "A", "/Antrag/A", sample::text}, {0, "B", "/Antrag/B", sample::text}};
+    const MetaDatenartVZApp root(sample::datenart, felder, sample::container);
+    EXPECT_EQ(root.findeFeldZuNummer(0), root.findeFeld("A"));
+    EXPECT_EQ(root.findeFeldZuNummer(1), nullptr);
+}
+
 TEST(MetadataRoot, RefusesMissingAndUnfitParameters) {
     const auto ask = [](std::string_view key, const std::vector<boost::any>& params) {
         return [=] { sampleDatenart().getWertParams(key, params); };

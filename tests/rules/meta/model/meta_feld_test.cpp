@@ -148,6 +148,24 @@ TEST(Field, ValidatesASingleValue) {
     EXPECT_THROW(feld("Steuernummer").getWertParams("Validierung", {std::string("x"), defdaten}), std::runtime_error);
 }
 
+TEST(Field, CompletesADateWithoutYearInTheAssessmentYearOr2000) {
+    const auto accepts29February = [](int vz) {
+        DatenartDefinition datenart = sample::datenart;
+        datenart.vz = vz;
+        datenart.vzBasiert = vz != 0;
+        const MetaDatenartVZApp root(datenart, sample::felder, sample::container, &sample::tables());
+        try {
+            return boost::any_cast<bool>(
+                root.findeFeld("Stichtag")->getWertParams("Validierung", {std::string("29.02")}));
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    };
+    EXPECT_TRUE(accepts29February(2020));
+    EXPECT_FALSE(accepts29February(2019));
+    EXPECT_TRUE(accepts29February(0));
+}
+
 TEST(Field, ConvertsOnlyAValueThatIsValidInTheFormItComesIn) {
     const DarstellungsInformation comma = information({{"DezimalTrenner", ","}});
     EXPECT_EQ(feld("Betrag").konvertiereWert("1.50", &comma, true, nullptr), "1,50");
