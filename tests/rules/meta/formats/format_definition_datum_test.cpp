@@ -2,6 +2,7 @@
 
 #include "rules/meta/getters.h"
 #include "tests/rules/meta/format_check.h"
+#include "tests/support/recording_logger.h"
 
 namespace varnekrules_54_0::test {
 namespace {
@@ -68,6 +69,21 @@ TEST(DatumFormat, ChecksAndConvertsTheDisplayForm) {
     EXPECT_EQ(format.konvertiere("3.5.2017", germanDates(), false, nullptr), "2017-05-03");
     EXPECT_EQ(format.konvertiere("2017-05-03", germanDates(), true, nullptr), "03.05.2017");
     EXPECT_EQ(format.konvertiere("", germanDates(), true, nullptr), "");
+}
+
+TEST(DatumFormat, SaysAtDebugLevelThatItChecksADate) {
+    const FormatDefinitionDatum format({"yyyy"});
+    const DatenImpl daten;
+    const RtExternalIdentifier identifier("/Antrag/F", 1, 1, noUsb);
+    ErgebnisFacade ergebnis;
+    for (const bool debug : {true, false}) {
+        RecordingLogger logger;
+        logger.enabled = debug;
+        const ValidationLogger validationLogger(logger);
+        format.pruefe({"2017", identifier, ergebnis, false, options(), nullptr, validationLogger, daten}, sampleView());
+        EXPECT_EQ(logger.lines,
+                  debug ? std::vector<std::string>{"debug: Validiere Datum <###> ."} : std::vector<std::string>{});
+    }
 }
 
 TEST(DatumFormat, DescribesItsPattern) {
