@@ -32,6 +32,7 @@ TEST(DatenImpl, DesignatesAnInstance) {
         {{"/A/B", {2}, 3}, "/[3]/[2]/A[]/B[2]"},
         {{"/A/B/C", {1, 2, 3}, noUsb}, "/[]/[1]/A[]/B[]/C[3]"},
         {{"A/B/C", {1, 2, 3}, noUsb}, "/[]/A[1]/B[2]/C[3]"},
+        {{"X", {4}, 5}, "/[5]/X[4]"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DatenImpl().getFeldbezeichnung(c.identifier), c.text);

@@ -5,6 +5,7 @@
 #include "rules/meta/adapters/ebilanz_daten.h"
 #include "rules/meta/adapters/ebilanz_ergebnis.h"
 #include "rules/meta/adapters/ebilanz_meta_datenart_vz_app.h"
+#include "rules/meta/adapters/ersatzzeichen.h"
 #include "rules/meta/getters.h"
 #include "tests/support/sample_datenart.h"
 
@@ -17,6 +18,12 @@ using testing::ThrowsMessage;
 
 const RtExternalIdentifier hostName("/a.b:c", {1, 2}, 3);
 const RtExternalIdentifier runtimeName("/a__ptb__coc", {1, 2}, 3);
+
+TEST(Ersatzzeichen, TranslatesBothWaysButNotOneToOne) {
+    EXPECT_EQ(toErsatzzeichen("a.b:c"), "a__ptb__coc");
+    EXPECT_EQ(toPunktDoppelpunkt("a__ptb__coc"), "a.b:c");
+    EXPECT_EQ(toPunktDoppelpunkt(toErsatzzeichen("a__ptb")), "a.b");
+}
 
 TEST(EBilanzIdentifier, SharesOneCacheEntryBetweenBothSpellings) {
     EBilanzIdentifierCache cache;
