@@ -115,6 +115,47 @@ TEST(ErklDaten, EachDialectHasItsOwnVorsatzAndLabels) {
     EXPECT_EQ(qxml.getFeldbezeichnung(ZEBIdentifier("/A/B", {2, 3})), "/A[2]/B[3]");
 }
 
+TEST(ErklDaten, EveryValueOfTheVorsatzHasItsFieldInBothDialects) {
+    const struct {
+        std::string (ZEBErklDaten::*get)() const;
+        void (ZEBErklDaten::*set)(std::string);
+        const char* classic;
+        const char* qxml;
+    } values[] = {
+        {&ZEBErklDaten::getUnterfallart, &ZEBErklDaten::setUnterfallart, "unterfallart", "Unterfallart"},
+        {&ZEBErklDaten::getOrdNrArt, &ZEBErklDaten::setOrdNrArt, "ordNrArt", "OrdNrArt"},
+        {&ZEBErklDaten::getVorgang, &ZEBErklDaten::setVorgang, "vorgang", "Vorgang"},
+        {&ZEBErklDaten::getStNr, &ZEBErklDaten::setStNr, "StNr", "StNr"},
+        {&ZEBErklDaten::getID, &ZEBErklDaten::setID, "ID", "ID"},
+        {&ZEBErklDaten::getIDEhefrau, &ZEBErklDaten::setIDEhefrau, "IDEhefrau", "IDEhefrau"},
+        {&ZEBErklDaten::getZeitraum, &ZEBErklDaten::setZeitraum, "Zeitraum", "Zeitraum"},
+        {&ZEBErklDaten::getErstelldatum, &ZEBErklDaten::setErstelldatum, "Erstelldatum", "Erstelldatum"},
+        {&ZEBErklDaten::getErstellzeit, &ZEBErklDaten::setErstellzeit, "Erstellzeit", "Erstellzeit"},
+        {&ZEBErklDaten::getAbsName, &ZEBErklDaten::setAbsName, "AbsName", "AbsName"},
+        {&ZEBErklDaten::getAbsStr, &ZEBErklDaten::setAbsStr, "AbsStr", "AbsStr"},
+        {&ZEBErklDaten::getAbsPlz, &ZEBErklDaten::setAbsPlz, "AbsPlz", "AbsPlz"},
+        {&ZEBErklDaten::getAbsOrt, &ZEBErklDaten::setAbsOrt, "AbsOrt", "AbsOrt"},
+    };
+    for (const auto& value : values) {
+        ZEBErklDaten classic;
+        ZEBEErklDaten qxml;
+        const ZEBIdentifier classicFeld("/Vorsatzdat/Vorsatzdaten/" + std::string(value.classic), {1, 1});
+        const ZEBIdentifier qxmlFeld("/Vorsatz/" + std::string(value.qxml), {1, 1});
+
+        (classic.*value.set)("set");
+        (qxml.*value.set)("set");
+        EXPECT_EQ(classic.getWert(classicFeld), "set") << value.classic;
+        EXPECT_EQ(qxml.getWert(qxmlFeld), "set") << value.qxml;
+
+        classic.addWert(classicFeld, "added");
+        qxml.addWert(qxmlFeld, "added");
+        EXPECT_EQ((classic.*value.get)(), "added") << value.classic;
+        if (value.get != &ZEBErklDaten::getStNr) {  // The qXML dialect reads it elsewhere.
+            EXPECT_EQ((qxml.*value.get)(), "added") << value.qxml;
+        }
+    }
+}
+
 TEST(ErklDaten, TheFirstKennnummerAndZuordnungStay) {
     ZEBErklDaten block;
     block.addPrivateKennnummer(first("/A/B"), "1");

@@ -2,6 +2,7 @@
 
 #include "tavozeb2/steps/block/rabe_formats.h"
 #include "tests/support/sample_datenart.h"
+#include "tests/tavozeb2/faulty_metadata.h"
 #include "tests/tavozeb2/frame_fixture.h"
 
 namespace tavo::zeb2 {
@@ -139,6 +140,37 @@ TEST_F(RabeDaten, ReferenzIdsDifferInMoreThanTheirCase) {
     EXPECT_EQ(check(), TAVO_OK);
     rabe.addReferenzId(first("/Antrag/Betrag"), "F47AC10B-58CC-4372-A567-0E02B2C3D479");
     EXPECT_EQ(check(), TAVO_IO_READER_RABE_REFERENZIDS_NICHT_EINDEUTIG);
+}
+
+TEST_F(RabeDaten, AskTheMetadataOnceForEachFormAndForEachField) {
+    struct CountingDatenart : FaultyDatenart {
+        const rules::MetaContainer* findeContainer(std::string_view path) const override {
+            ++containerLookups;
+            return FaultyDatenart::findeContainer(path);
+        }
+        const rules::MetaFeld* findeFeld(std::string_view name) const override {
+            ++feldLookups;
+            return FaultyDatenart::findeFeld(name);
+        }
+        mutable int containerLookups = 0;
+        mutable int feldLookups = 0;
+    } counting;
+    for (const char* path : {"/Antrag/Titel", "/Antrag/Betrag"}) {
+        block.addWert(first(path), "1");
+    }
+    rabe.addReferenzId(first("/Antrag/Titel"), uuid);
+    rabe.addReferenzId(first("/Antrag/Betrag"), "f47ac10b-58cc-4372-a567-0e02b2c3d47a");
+    EXPECT_EQ(run(CheckRabeDaten(counting, true, false, ""), block), TAVO_OK);
+    EXPECT_EQ(counting.containerLookups, 1);
+    EXPECT_EQ(counting.feldLookups, 2);
+}
+
+TEST_F(RabeDaten, TheFirstFaultyReferenzIdInIdentifierOrderDecides) {
+    block.addWert(first("/Antrag/Betrag"), "1");
+    rabe.addReferenzId(first("/Antrag/Titel"), uuid);  // without a value
+    rabe.addReferenzId(first("/Antrag/Betrag"), "4711");
+    EXPECT_EQ(check(), TAVO_IO_READER_RABE_REFERENZID_UNGUELTIG);
+    EXPECT_THAT(host.lines, ElementsAre(testing::EndsWith("ist nicht im UUID-Format: Falsche Laenge")));
 }
 
 }  // namespace

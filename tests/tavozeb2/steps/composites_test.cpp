@@ -3,6 +3,8 @@
 #include <map>
 #include <typeinfo>
 
+#include "tavozeb2/steps/comparisons/compare_content.h"
+#include "tavozeb2/steps/request/check_sammeldaten.h"
 #include "tavozeb2/steps/request/loop_nutzdaten.h"
 #include "tests/tavozeb2/frame_fixture.h"
 
@@ -68,11 +70,16 @@ TEST_F(Chain, CountsItsStepsByClass) {
     auto inner = std::make_unique<NutzdatenProcessingSteps>("");
     inner->emplace<Visit>();
     inner->emplace<Visit>();
+    auto comparisons = std::make_unique<NutzdatenComparisons>("");
+    comparisons->emplace<CompareContent>("", &ZEBDaten::getArt, errors);
     ProcessingSteps steps("");
     steps.emplace<LoopNutzdaten>(std::move(inner));
+    steps.emplace<CheckSammeldaten>(std::move(comparisons));
 
     EXPECT_EQ(steps.isType(typeid(Visit).name()), 2);
     EXPECT_EQ(steps.isType(typeid(LoopNutzdaten).name()), 1);
+    EXPECT_EQ(steps.isType(typeid(CheckSammeldaten).name()), 1);
+    EXPECT_EQ(steps.isType(typeid(CompareContent).name()), 0);
     EXPECT_EQ(steps.isType(typeid(ProcessingSteps).name()), 0);
 }
 

@@ -155,13 +155,34 @@ TEST_F(Validation, OnlyAValidatorExceptionBecomesACode) {
     EXPECT_THROW(validate(), std::runtime_error);
 }
 
-TEST_F(Validation, TheWrapperFillsContainersAndTakesNoValues) {
-    block.addWert(first("/Antrag/Titel"), "Dr.");
-    const auto wrapper = wrapBlock(block, *validator.meta);
-    EXPECT_EQ(wrapper->getWert(first("/Kind")), "x");
-    EXPECT_EQ(wrapper->getWert(first("/Antrag/Titel")), "Dr.");
-    EXPECT_EQ(wrapper->getFeldbezeichnung(first("/Kind")), "/Nutzdaten[1]/Kind[1]");
-    EXPECT_THROW(wrapper->addWert(first("/Antrag/Titel"), ""), std::runtime_error);
+TEST_F(Validation, BothWrappersFillContainersAndTakeNoValues) {
+    ZEBErklDaten erklaerung;
+    erklaerung.setNutzdatenTicket("T2");
+    const struct {
+        ZEBDaten& wrapped;
+        const char* label;
+        bool hasKennnummern;
+    } cases[] = {{block, "/Nutzdaten[1]/Kind[1]", false}, {erklaerung, "Kind/1.1", true}};
+    for (const auto& c : cases) {
+        c.wrapped.addWert(first("/Antrag/Titel"), "Dr.");
+        const auto wrapper = wrapBlock(c.wrapped, *validator.meta);
+        EXPECT_EQ(wrapper->getWert(first("/Kind")), "x");
+        EXPECT_EQ(wrapper->getWert(first("/Antrag/Titel")), "Dr.");
+        EXPECT_EQ(wrapper->getFeldbezeichnung(first("/Kind")), c.label);
+        EXPECT_EQ(wrapper->getNutzdatenTicket(), c.wrapped.getNutzdatenTicket());
+        EXPECT_EQ(dynamic_cast<const IPrivateKennnummern*>(wrapper.get()) != nullptr, c.hasKennnummern);
+
+        const auto cursor = wrapper->createIterator();
+        ASSERT_TRUE(cursor->hasNext());
+        EXPECT_EQ(cursor->getIdentifier().getName(), "/Antrag/Titel");
+        cursor->next();
+        EXPECT_FALSE(cursor->hasNext());
+
+        EXPECT_THAT([&] { wrapper->addWert(first("/Antrag/Betrag"), ""); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        "Die Methode 'addWert()' wird vom ZEBDatenWrapper nicht unterstuetzt"));
+        EXPECT_EQ(c.wrapped.getWerte().size(), 1U);
+    }
 }
 
 TEST_F(Validation, APrivateKennnummerReachesTheHostThroughTheWrapper) {
