@@ -1,14 +1,17 @@
 #include "host/cli/report.h"
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "host/standin/plain_text.h"
+
 namespace tavo::cli {
 namespace {
+
+using standin::withoutControlCharacters;
 
 std::string_view verdictOf(plugin2::iface::ResultCode code) {
     switch (code) {
@@ -17,13 +20,6 @@ std::string_view verdictOf(plugin2::iface::ResultCode code) {
         case TAVO_GLOBAL_PRUEF_FEHLER: return "rejected";
         default: return "failed";
     }
-}
-
-/// A finding may quote the declaration, which must neither break the line nor steer the terminal.
-std::string withoutControlCharacters(std::string text) {
-    std::ranges::replace_if(
-        text, [](unsigned char byte) { return byte < ' '; }, ' ');
-    return text;
 }
 
 /// ticket 1: error 150085066 at Kz48: Der angegebene Betrag ...

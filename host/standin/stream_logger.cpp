@@ -3,14 +3,18 @@
 #include <array>
 #include <cstddef>
 #include <ostream>
+#include <string>
+
+#include "host/standin/plain_text.h"
 
 namespace tavo::standin {
 
 void StreamLogger::log(iface::LogLevel level, std::string_view text) {
     constexpr std::array<std::string_view, 5> names{"trace", "debug", "info", "warning", "error"};
     if (isEnabled(level)) {
+        const std::string line = withoutControlCharacters(std::string(text));
         const std::scoped_lock lock(mutex_);
-        out_ << '[' << names[static_cast<std::size_t>(level)] << "] " << text << '\n';
+        out_ << '[' << names[static_cast<std::size_t>(level)] << "] " << line << '\n';
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace tavo::standin {
 
-/// Writes the lines of a given level and above to a stream, each whole and behind the name of its level.
+/// Writes the lines of a given level and above to a stream, each whole, in one line and behind the name of its level.
 class StreamLogger final : public iface::IPluginLogger {
 public:
     StreamLogger(std::ostream& out, iface::LogLevel lowestLevel) : out_(out), lowestLevel_(lowestLevel) {}

@@ -95,6 +95,18 @@ TEST_F(KiwoHost, WritesExactlyOneJsonObject) {
                                                        "receiver": {"id": "", "value": ""}, "findings": []})"));
 }
 
+TEST_F(KiwoHost, KeepsTheControlCharactersOfARequestFromTheTerminal) {
+    // XML 1.1 admits them as references.
+    const std::string xml = replaced(example("several-employers"), "version=\"1.0\"", "version=\"1.1\"");
+    const std::string ticket = "<NutzdatenTicket>&#x1b;[2J&#x0A;X</NutzdatenTicket>";
+    workspace.write("escape.xml", replaced(replaced(xml, "<NutzdatenTicket>1</NutzdatenTicket>", ticket),
+                                           "<NutzdatenTicket>2</NutzdatenTicket>", ticket));
+    const Finished finished = run("check $W/escape.xml");
+    EXPECT_EQ(finished.status, 3);
+    EXPECT_EQ(finished.err, "[error] Nutzdatenticket  [2J X kommt mehrfach vor\n");
+    EXPECT_THAT(finished.out, HasSubstr("TAVO_GLOBAL_NUTZDATENTICKETS_NICHT_EINDEUTIG"));
+}
+
 TEST_F(KiwoHost, ReadsALongRequestFromAPipe) {
     workspace.write("long.xml", example("march-2017") + "<!--" + std::string(100'000, 'x') + "-->");
     EXPECT_EQ(workspace.run("cat $W/long.xml | '" KIWO_HOST_PROGRAM "' check /dev/stdin").status, 0);
