@@ -4,6 +4,7 @@
 #include "tavozeb2/kiwo/kiwo_processing_steps.h"
 #include "tavozeb2/steps/block/check_content.h"
 #include "tests/tavozeb2/fake_validator.h"
+#include "tests/tavozeb2/faulty_metadata.h"
 #include "tests/tavozeb2/frame_fixture.h"
 #include "util/text/strings.h"
 
@@ -109,6 +110,10 @@ TEST_F(LaterYears, HaveThePlainYearAsVersionAndNoArt) {
     const DataProcessingInfo info{iface::TextPairs()};
     FakeValidator validator;
     EXPECT_EQ(kiwo::KiwoProcessingSteps(validator, "", info).isType(typeid(CheckContent).name()), 3);
+    FaultyDatenart spelt;
+    spelt.replaced["VZ"] = std::string("VZ 2021.");
+    validator.meta = &spelt;
+    EXPECT_EQ(kiwo::KiwoProcessingSteps(validator, "", info).isType(typeid(CheckContent).name()), 2);
 
     rules::DatenartDefinition datenart = rules::test::sample::datenart;
     datenart.vz = 2021;

@@ -193,6 +193,20 @@ TEST_F(Validation, APrivateKennnummerReachesTheHostThroughTheWrapper) {
     EXPECT_EQ(results.fehler.at(0).privateKennnummer, "mine");
 }
 
+TEST_F(Validation, EachRunBindsTheConditionsToItsOwnBlock) {
+    ZebValidator step(validator, true);
+    ZEBDaten& other = addBlock("T2");
+    for (ZEBDaten* daten : {&block, &other}) {
+        run(step, *daten);
+        const auto& condition = dynamic_cast<const ZebApplikationsbedingung&>(
+            *validator.lastConditions.at("TAVO_DV_Freigabedatum_pruefen"));
+        EXPECT_EQ(condition.getDaten(), daten);
+        EXPECT_EQ(condition.getTransferHeader(), &header);
+        EXPECT_EQ(condition.getProcessingContext(), &context);
+        EXPECT_NE(condition.getErgebnisAdapter(), nullptr);
+    }
+}
+
 TEST_F(Validation, TheReleaseDateRulesStayUnlessTheSenderMaySwitchThemOff) {
     const std::string off = "2 Pruefungen zum Freigabedatum werden deaktiviert";
     const std::string kept = "3 Pruefungen zum Freigabedatum werden nicht deaktiviert";
