@@ -1,0 +1,208 @@
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "tests/host/plugin_fixture.h"
+
+namespace tavo::standin::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// A file and a port that a request may name, and that must never be opened.
+class Bait {
+public:
+    explicit Bait(const Workspace& workspace) : file_(workspace.write("bait.dtd", "<!ENTITY bait 'taken'>")) {
+        watch_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ::inotify_add_watch(watch_, file_.c_str(), IN_OPEN | IN_ACCESS);
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(listener_, 8);
+        socklen_t length = sizeof address;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        url_ = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/bait.dtd";
+    }
+    Bait(const Bait&) = delete;
+    Bait& operator=(const Bait&) = delete;
+    ~Bait() {
+        ::close(watch_);
+        ::close(listener_);
+    }
+
+    const std::string& file() const { return file_; }
+    const std::string& url() const { return url_; }
+
+    bool fileWasOpened() const {
+        char events[4096];
+        return ::read(watch_, events, sizeof events) > 0;
+    }
+
+    bool portWasCalled() const {
+        pollfd pending{.fd = listener_, .events = POLLIN, .revents = 0};
+        return ::poll(&pending, 1, 0) > 0;
+    }
+
+private:
+    std::string file_;
+    std::string url_;
+    int watch_ = -1;
+    int listener_ = -1;
+};
+
+class Hostile : public PluginTest {
+protected:
+    struct Answer {
+        iface::ResultCode code = TAVO_OK;
+        std::vector<std::string> findings{};
+    };
+
+    /// Checks, and prints into the folder "out" when that passes.
+    Answer answer(const std::string& xml) {
+        std::filesystem::create_directories(workspace.path("out"));
+        Request request(xml, {.pdfOutput = PdfOutput::File, .pdfPath = workspace.path("out/return-%t.pdf")});
+        Results results;
+        PrintEngine engine;
+        const auto start = std::chrono::steady_clock::now();
+        Answer answer{.code = host.checkAndPrint(request, definitions, results, engine).code};
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+        for (const Finding& finding : results.findings()) {
+            answer.findings.push_back(finding.ticket + ' ' + finding.id);
+        }
+        return answer;
+    }
+
+    /// The files in "out".
+    std::vector<std::string> outputs() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(workspace.path("out"))) {
+            names.push_back(entry.path().filename());
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
+    std::string march = example("march-2017");
+    Bait bait{workspace};
+};
+
+std::string nested(int levels) {
+    std::string tags;
+    for (int n = 0; n < levels; ++n) {
+        tags += "<a>";
+    }
+    for (int n = 0; n < levels; ++n) {
+        tags += "</a>";
+    }
+    return tags;
+}
+
+bool refused(iface::ResultCode code) {
+    return code != TAVO_OK && code != TAVO_GLOBAL_HINWEISE;
+}
+
+TEST_F(Hostile, AnswersEveryHostileRequestWithACodeAndReachesNothingOutside) {
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const std::string root = "<Varnek xmlns=\"http://example.org/varnekxml/schema/v11\">";
+    const std::string body = march.substr(march.find(root));
+    const std::string name = "<Name>Lohnbüro Beispiel GmbH</Name>";
+    const auto withName = [&](const std::string& text) { return replaced(march, name, "<Name>" + text + "</Name>"); };
+    const std::pair<const char*, std::string> cases[] = {
+        {"a file as external entity", declaration + "<!DOCTYPE Varnek [<!ENTITY x SYSTEM \"" + bait.file() + "\">]>" +
+                                          replaced(body, "GmbH", "&x;")},
+        {"a URL as external entity",
+         declaration + "<!DOCTYPE Varnek [<!ENTITY x SYSTEM \"" + bait.url() + "\">]>" + replaced(body, "GmbH", "&x;")},
+        {"an external parameter entity",
+         declaration + "<!DOCTYPE Varnek [<!ENTITY % p SYSTEM \"" + bait.url() + "\"> %p;]>" + body},
+        {"nested entities",
+         declaration +
+             "<!DOCTYPE Varnek [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+             "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>" +
+             replaced(body, "GmbH", "&d;")},
+        {"100,000 levels of nesting", withName(nested(100'000))},
+        {"a value of 10 MB", withName(std::string(10'000'000, 'x'))},
+        {"the backtracking Kz09",
+         replaced(march, "<Kz09>12345", "<Kz09>12345" + std::string(400, '*') + std::string(200, 'x'))},
+        {"invalid UTF-8", withName("Lohnb\xC3\x41ro")},
+        {"a lone continuation byte", withName("Lohnb\xBCro")},
+        {"an over-long form", withName("Lohnb\xC0\xAFro")},
+        {"a zero byte", withName(std::string("Lohn\0buero", 10))},
+        {"another encoding declared", replaced(march, "encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"")},
+        {"a value beyond what a field holds",
+         replaced(march, "<PLZ>80331</PLZ>", "<PLZ>" + std::string(400, '8') + "</PLZ>")},
+    };
+    for (const auto& [what, xml] : cases) {
+        const Answer answer = this->answer(xml);
+        EXPECT_TRUE(refused(answer.code)) << what << ": " << answer.code;
+        EXPECT_FALSE(bait.fileWasOpened()) << what;
+        EXPECT_FALSE(bait.portWasCalled()) << what;
+    }
+    // A document type without declarations and a schema hint are no fault, but nothing is fetched for them.
+    const std::string hinted = replaced(march, root,
+                                        "<Varnek xmlns=\"http://example.org/varnekxml/schema/v11\" "
+                                        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                                        "xsi:schemaLocation=\"http://example.org/varnekxml/schema/v11 " +
+                                            bait.url() + "\" xsi:noNamespaceSchemaLocation=\"" + bait.file() + "\">");
+    for (const std::string& xml : {declaration + "<!DOCTYPE Varnek SYSTEM \"" + bait.file() + "\">" + body, hinted}) {
+        EXPECT_EQ(answer(xml).code, TAVO_OK);
+        EXPECT_FALSE(bait.fileWasOpened());
+        EXPECT_FALSE(bait.portWasCalled());
+    }
+    EXPECT_THAT(workspace.names(), ElementsAre("bait.dtd", "out"));
+    EXPECT_THAT(outputs(), ElementsAre("return-%t.pdf"));
+
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    EXPECT_LT(usage.ru_maxrss, 2L * 1024 * 1024) << "peak kilobytes";
+}
+
+TEST_F(Hostile, RefusesARequestCutAnywhereBeforeItsEnd) {
+    const std::size_t end = march.find("</Varnek>") + std::string_view("</Varnek>").size();
+    for (std::size_t length = 0; length < end; ++length) {
+        EXPECT_TRUE(refused(answer(march.substr(0, length)).code)) << "cut after " << length << " bytes";
+    }
+    EXPECT_EQ(answer(march.substr(0, end)).code, TAVO_OK);
+}
+
+TEST_F(Hostile, TakesAByteOrderMarkAndLineEndsOfCarriageReturnAndLineFeedAsTheyAre) {
+    const Answer plain = answer(example("mistakes"));
+    std::string crlf;
+    for (const char c : example("mistakes")) {
+        crlf += c == '\n' ? "\r\n" : std::string(1, c);
+    }
+    for (const std::string& xml : {"\xEF\xBB\xBF" + example("mistakes"), crlf, "\xEF\xBB\xBF" + crlf}) {
+        const Answer other = answer(xml);
+        EXPECT_EQ(other.code, plain.code);
+        EXPECT_EQ(other.findings, plain.findings);
+    }
+}
+
+TEST_F(Hostile, KeepsEveryPdfInTheFolderThatTheHostNamed) {
+    std::string xml = example("several-employers");
+    const char* tickets[] = {"..", "../escaped", "/tmp/escaped"};
+    for (int n = 1; n <= 3; ++n) {
+        xml = replaced(xml, "<NutzdatenTicket>" + std::to_string(n) + "<",
+                       std::string("<NutzdatenTicket>") + tickets[n - 1] + "<");
+    }
+    const Answer answered = answer(xml);
+    EXPECT_TRUE(refused(answered.code)) << answered.code;
+    EXPECT_THAT(workspace.names(), ElementsAre("bait.dtd", "out"));
+    EXPECT_THAT(outputs(), ElementsAre());
+    EXPECT_FALSE(std::filesystem::exists("/tmp/escaped_3.pdf"));
+}
+
+}  // namespace
+}  // namespace tavo::standin::test
