@@ -1,6 +1,7 @@
 #include "tavozeb2/adapters/zeb_ergebnis_adapter.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -75,24 +76,44 @@ ZebErgebnisAdapter::ZebErgebnisAdapter(const iface::ITransferHeader& header, con
       meta_(meta),
       results_(results) {}
 
+template <typename Delivery>
+void ZebErgebnisAdapter::deliver(const Delivery& delivery) {
+    try {
+        delivery();
+    } catch (...) {
+        if (!hostFailure_) {
+            hostFailure_ = std::current_exception();
+        }
+        throw;
+    }
+}
+
 void ZebErgebnisAdapter::addHinweis(const std::string& regel, const std::string& regelId,
                                     const rules::IIdentifier& feld, const std::string& text) {
-    results_.addHinweis(*createEntry(regel, regelId, feld, text));
+    deliver([&] { results_.addHinweis(*createEntry(regel, regelId, feld, text)); });
     ++anzahlHinweise_;
 }
 
 void ZebErgebnisAdapter::addFehler(const std::string& regel, const std::string& regelId, const rules::IIdentifier& feld,
                                    const std::string& text) {
     if (!isDropped(regelId)) {
-        results_.addFehler(*createEntry(regel, regelId, feld, text));
+        deliver([&] { results_.addFehler(*createEntry(regel, regelId, feld, text)); });
         ++anzahlFehler_;
     }
 }
 
 void ZebErgebnisAdapter::addResultEntry(const iface::IResultEntry& entry) {
-    if (!isDropped(entry.getRegelId())) {
-        results_.addFehler(entry);
-        ++anzahlFehler_;
+    deliver([&] {
+        if (!isDropped(entry.getRegelId())) {
+            results_.addFehler(entry);
+            ++anzahlFehler_;
+        }
+    });
+}
+
+void ZebErgebnisAdapter::rethrowHostFailure() const {
+    if (hostFailure_) {
+        std::rethrow_exception(hostFailure_);
     }
 }
 
@@ -118,6 +139,9 @@ std::unique_ptr<iface::IResultEntry> ZebErgebnisAdapter::createEntry(std::string
                                                                      const rules::IIdentifier& feld,
                                                                      std::string_view text) const {
     std::unique_ptr<iface::IResultEntry> entry = results_.createResult();
+    if (!entry) {
+        throw std::runtime_error("Die Ergebnisliste des Hosts hat keinen Eintrag angelegt");
+    }
     entry->setNutzdatenTicket(daten_.getNutzdatenTicket());
     describePosition(feld, *entry);
     entry->setKontextListe(collectKontextListe(feld));

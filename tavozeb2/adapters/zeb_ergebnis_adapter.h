@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,7 +14,8 @@
 namespace tavo::zeb2 {
 
 /// Turns the rule runtime's findings about one block into entries of the host's result collection, and counts them.
-/// In a test case the error about a test identification number is dropped.
+/// In a test case the error about a test identification number is dropped. An exception by which the host refuses a
+/// finding passes on, and is kept for `rethrowHostFailure`.
 class ZebErgebnisAdapter final : public rules::IErgebnis {
 public:
     /// The last three arguments must outlive the adapter.
@@ -45,6 +47,11 @@ public:
     int getAnzahlFehler() const override { return anzahlFehler_; }
     int getAnzahlHinweise() const { return anzahlHinweise_; }
 
+    /// Throws again the first exception by which the host refused a finding, if there was one. The rule runtime takes
+    /// an exception inside a rule for a failure of that rule, reports it as a finding and goes on, which would hide the
+    /// lost finding from the host.
+    void rethrowHostFailure() const;
+
     /// Whether the data type identifies its fields by their paths.
     bool isQ47Datenart() const { return q47Datenart_; }
 
@@ -52,6 +59,9 @@ public:
     iface::TextPairs collectKontextListe(const rules::IIdentifier& feld) const;
 
 private:
+    template <typename Delivery>
+    void deliver(const Delivery& delivery);
+
     bool isDropped(std::string_view regelId) const;
     std::unique_ptr<iface::IResultEntry> createEntry(std::string_view regel, std::string_view regelId,
                                                      const rules::IIdentifier& feld, std::string_view text) const;
@@ -64,6 +74,7 @@ private:
     iface::IResultCollection& results_;
     int anzahlHinweise_ = 0;
     int anzahlFehler_ = 0;
+    std::exception_ptr hostFailure_;
 };
 
 }  // namespace tavo::zeb2

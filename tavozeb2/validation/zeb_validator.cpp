@@ -73,6 +73,7 @@ ResultCode ZebValidator::process(const iface::ITransferHeader& header, ZEBDaten&
         logError("Aufruf des Validators scheiterte: ", error.what());
         return TAVO_GLOBAL_INTERNER_FEHLER;
     }
+    ergebnis.rethrowHostFailure();
     return summarize(ergebnis.getAnzahlFehler() + *emptyContexts, ergebnis.getAnzahlHinweise());
 }
 

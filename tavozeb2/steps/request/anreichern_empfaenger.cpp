@@ -30,7 +30,14 @@ ResultCode AnreichernEmpfaenger::process(iface::IProcessingRequest& request, con
         logError("Es liegen keine Nutzdaten vor");
         return blocks == nullptr ? TAVO_GLOBAL_ILLEGAL_STATE : TAVO_GLOBAL_INTERNER_FEHLER;
     }
-    writeToHeader(request, asLand(Empfaenger::of(blocks->at(0)), context.getDefdaten()));
+    const Empfaenger empfaenger = Empfaenger::of(blocks->at(0));
+    const Empfaenger land = asLand(empfaenger, context.getDefdaten());
+    // Without a Land the request would have no receiver.
+    if (empfaenger.isFinanzamt() && land.text.empty()) {
+        logError("Fuer das Finanzamt ", empfaenger.text, " ist kein Landeskuerzel bekannt");
+        return TAVO_GLOBAL_BUFANR_UNBEKANNT;
+    }
+    writeToHeader(request, land);
     return TAVO_OK;
 }
 

@@ -83,7 +83,6 @@ TEST_F(RequestSteps, TheHeaderGetsTheLandOfTheFirstReceiver) {
     } cases[] = {
         {"F", "9123", "BY"},
         {" F\n", " 1101 ", "BE"},
-        {"F", "x", ""},
         {"L", "HH", "HH"},
     };
     ZEBDaten& block = addBlock();
@@ -106,6 +105,13 @@ TEST_F(RequestSteps, AnOfficeOfAnUnknownLandDoesNotReachTheHeader) {
     EXPECT_EQ(setEmpfaengerAlsLand(request, unknown, defdaten), TAVO_GLOBAL_BUFANR_UNBEKANNT);
     EXPECT_EQ(unknown.kind + unknown.text, "");
     EXPECT_EQ(header.empfaenger, "BY");
+
+    ZEBDaten& block = addBlock();
+    for (const char* office : {"7701", "x"}) {
+        block.setEmpfaenger(office);
+        EXPECT_EQ(run(AnreichernEmpfaenger()), TAVO_GLOBAL_BUFANR_UNBEKANNT) << office;
+        EXPECT_EQ(header.empfaenger, "BY");
+    }
 }
 
 class WriteAccess : public FrameTest {
