@@ -77,6 +77,9 @@ private:
     std::string failedCall_;
 };
 
+// The stand-in's objects, with each call passed through a `Fault`. What an object hands out is wrapped too, and counts
+// with it.
+
 class FaultyFormat final : public iface::ISteuernummerFormat {
 public:
     FaultyFormat(std::unique_ptr<iface::ISteuernummerFormat> real, Fault& fault)
@@ -334,6 +337,8 @@ struct Scenario {
     std::string testDate{};
     /// The name of a template file in the workspace, in place of the built-in template.
     std::string templateFile{};
+    /// What the PDF file holds before the request; empty when there is none.
+    std::string earlierPdf{};
 };
 
 /// How a request ended, and the PDF files that it left.
@@ -396,6 +401,9 @@ protected:
     Ended run(HostObject object, const Scenario& scenario, Fault& fault) {
         std::filesystem::remove_all(workspace.path("out"));
         std::filesystem::create_directory(workspace.path("out"));
+        if (!scenario.earlierPdf.empty()) {
+            workspace.write("out/return.pdf", scenario.earlierPdf);
+        }
         settings.testDate = scenario.testDate;
         settings.printTemplate = scenario.templateFile.empty() ? "" : workspace.path(scenario.templateFile);
         fileFault = object == HostObject::Files ? &fault : nullptr;
@@ -434,6 +442,15 @@ protected:
             ended.files.push_back(entry.path());
         }
         return ended;
+    }
+
+    /// The PDF of a sound return, printed without faults.
+    std::string printedReturn() {
+        Request request(example("march-2017"), {.pdfOutput = PdfOutput::Memory});
+        Results results;
+        PrintEngine engine;
+        EXPECT_EQ(host.checkAndPrint(request, definitions, results, engine).code, TAVO_OK);
+        return engine.pdfs().at(0).bytes;
     }
 
     void expectNoPartialPdf(const std::vector<std::string>& left, const std::string& failedCall,
@@ -477,22 +494,38 @@ std::vector<Scenario> soundReturns() {
     };
 }
 
+Allowance allowedOfTheDefinitions(const Scenario& /*scenario*/, Form form, const std::string& call) {
+    if (form == Form::Throws) {
+        return Allowance::None;
+    }
+    // A Land without negative patterns; a valid tax number matches none anyway.
+    if (call == "check: getNegativmuster") {
+        return Allowance::CannotMatter;
+    }
+    // The page names the tax office by its number, or leaves the tax number out.
+    if (call == "print: getFinanzamt" || call == "print: convertSteuernummer") {
+        return Allowance::LoggedFallback;
+    }
+    return Allowance::None;
+}
+
+Allowance allowedOfTheFiles(const Scenario& scenario, Form form, const std::string& call) {
+    if (form == Form::Throws) {
+        return Allowance::None;
+    }
+    // Asked whether there is a PDF already, where there is none.
+    if (call == "check: testAccess" && scenario.earlierPdf.empty()) {
+        return Allowance::CannotMatter;
+    }
+    // Without a template file the print needs no file object, and takes the built-in template.
+    if (call == "print: the factory" && scenario.templateFile.empty()) {
+        return Allowance::LoggedFallback;
+    }
+    return Allowance::None;
+}
+
 TEST_F(HostFailure, EveryFaultOfTheDefinitionsFailsTheRequest) {
-    expectEveryFaultFails(HostObject::Definitions, soundReturns(),
-                          [](const Scenario&, Form form, const std::string& call) {
-                              if (form == Form::Throws) {
-                                  return Allowance::None;
-                              }
-                              // A Land without negative patterns; a valid tax number matches none anyway.
-                              if (call == "check: getNegativmuster") {
-                                  return Allowance::CannotMatter;
-                              }
-                              // The page names the tax office by its number, or leaves the tax number out.
-                              if (call == "print: getFinanzamt" || call == "print: convertSteuernummer") {
-                                  return Allowance::LoggedFallback;
-                              }
-                              return Allowance::None;
-                          });
+    expectEveryFaultFails(HostObject::Definitions, soundReturns(), allowedOfTheDefinitions);
 }
 
 TEST_F(HostFailure, EveryFaultOfTheResultCollectionFailsTheRequest) {
@@ -522,26 +555,15 @@ TEST_F(HostFailure, EveryFaultOfAFileObjectFailsTheRequest) {
     scenarios.push_back({.name = "several blocks to files",
                          .xml = example("several-employers"),
                          .header = {.pdfOutput = PdfOutput::File}});
+    scenarios.push_back({.name = "one block over an earlier PDF",
+                         .xml = example("march-2017"),
+                         .header = {.pdfOutput = PdfOutput::File},
+                         .earlierPdf = printedReturn()});
     scenarios.push_back({.name = "a template file",
                          .xml = example("march-2017"),
                          .header = {.pdfOutput = PdfOutput::Memory},
                          .templateFile = "template.xml"});
-    expectEveryFaultFails(HostObject::Files, scenarios,
-                          [](const Scenario& scenario, Form form, const std::string& call) {
-                              if (form == Form::Throws) {
-                                  return Allowance::None;
-                              }
-                              // Asked whether a PDF is there already, which it is not.
-                              if (call == "check: testAccess") {
-                                  return Allowance::CannotMatter;
-                              }
-                              // Without a template file the print needs no file object, and takes the built-in
-                              // template.
-                              if (call == "print: the factory" && scenario.templateFile.empty()) {
-                                  return Allowance::LoggedFallback;
-                              }
-                              return Allowance::None;
-                          });
+    expectEveryFaultFails(HostObject::Files, scenarios, allowedOfTheFiles);
 }
 
 TEST_F(HostFailure, EveryFaultOfThePrintEngineFailsTheRequest) {
