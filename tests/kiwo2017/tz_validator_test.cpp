@@ -89,8 +89,10 @@ TEST(Validator, PassesOnWhateverTheReceiverThrows) {
 TEST(Validator, ServesSeveralThreadsFromItsFirstCall) {
     const TZValidator_tavo_kiwo_2017 validator;
     const DatenImpl daten = readPayload(soundReturn({{"Steuernummer", ""}, {"Kz83", "1.00"}}));
+    constexpr int threadCount = 4;
     std::vector<std::jthread> threads;
-    for (int i = 0; i < 4; ++i) {
+    threads.reserve(threadCount);
+    for (int i = 0; i < threadCount; ++i) {
         threads.emplace_back([&] {
             ErgebnisFacade ergebnis;
             varnekrules_54_0::LoggerImpl logger;

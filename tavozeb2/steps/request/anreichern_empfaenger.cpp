@@ -30,15 +30,14 @@ ResultCode AnreichernEmpfaenger::process(iface::IProcessingRequest& request, con
         logError("Es liegen keine Nutzdaten vor");
         return blocks == nullptr ? TAVO_GLOBAL_ILLEGAL_STATE : TAVO_GLOBAL_INTERNER_FEHLER;
     }
-    const Empfaenger empfaenger = Empfaenger::of(blocks->at(0));
-    const Empfaenger land = asLand(empfaenger, context.getDefdaten());
+    Empfaenger empfaenger = Empfaenger::of(blocks->at(0));
+    const std::string given = empfaenger.text;
     // Without a Land the request would have no receiver.
-    if (empfaenger.isFinanzamt() && land.text.empty()) {
-        logError("Fuer das Finanzamt ", empfaenger.text, " ist kein Landeskuerzel bekannt");
-        return TAVO_GLOBAL_BUFANR_UNBEKANNT;
+    const ResultCode code = setEmpfaengerAlsLand(request, empfaenger, context.getDefdaten());
+    if (code != TAVO_OK) {
+        logError("Fuer das Finanzamt ", given, " ist kein Landeskuerzel bekannt");
     }
-    writeToHeader(request, land);
-    return TAVO_OK;
+    return code;
 }
 
 ResultCode setEmpfaengerAlsLand(iface::IProcessingRequest& request, Empfaenger& empfaenger,

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -30,10 +32,12 @@ public:
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(listener_, 8);
         socklen_t length = sizeof address;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(listener_, SOMAXCONN) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            throw std::system_error(errno, std::generic_category(), "no port on the loopback");
+        }
         url_ = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/bait.dtd";
     }
     Bait(const Bait&) = delete;
@@ -110,6 +114,12 @@ std::string nested(int levels) {
     return tags;
 }
 
+std::string tenMegabytes() {
+    std::string text;
+    text.resize(10'000'000, 'x');
+    return text;
+}
+
 bool refused(iface::ResultCode code) {
     return code != TAVO_OK && code != TAVO_GLOBAL_HINWEISE;
 }
@@ -133,7 +143,7 @@ TEST_F(Hostile, AnswersEveryHostileRequestWithACodeAndReachesNothingOutside) {
              "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>" +
              replaced(body, "GmbH", "&d;")},
         {"100,000 levels of nesting", withName(nested(100'000))},
-        {"a value of 10 MB", withName(std::string(10'000'000, 'x'))},
+        {"a value of 10 MB", withName(tenMegabytes())},
         {"the backtracking Kz09",
          replaced(march, "<Kz09>12345", "<Kz09>12345" + std::string(400, '*') + std::string(200, 'x'))},
         {"invalid UTF-8", withName("Lohnb\xC3\x41ro")},
@@ -156,7 +166,8 @@ TEST_F(Hostile, AnswersEveryHostileRequestWithACodeAndReachesNothingOutside) {
                                         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                                         "xsi:schemaLocation=\"http://example.org/varnekxml/schema/v11 " +
                                             bait.url() + "\" xsi:noNamespaceSchemaLocation=\"" + bait.file() + "\">");
-    for (const std::string& xml : {declaration + "<!DOCTYPE Varnek SYSTEM \"" + bait.file() + "\">" + body, hinted}) {
+    const std::string externalDtd = declaration + "<!DOCTYPE Varnek SYSTEM \"" + bait.file() + "\">" + body;
+    for (const std::string& xml : {externalDtd, hinted}) {
         EXPECT_EQ(answer(xml).code, TAVO_OK);
         EXPECT_FALSE(bait.fileWasOpened());
         EXPECT_FALSE(bait.portWasCalled());

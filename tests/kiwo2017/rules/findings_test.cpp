@@ -58,6 +58,7 @@ TEST(Rules, ReportUnderTheirPathWithThePlaceholdersResolved) {
 
 std::vector<std::string> pathsOf(const std::vector<varnekrules_54_0::ErgebnisEintrag>& result) {
     std::vector<std::string> paths;
+    paths.reserve(result.size());
     for (const auto& finding : result) {
         paths.push_back(finding.regel);
     }

@@ -9,15 +9,19 @@ namespace {
 
 using print2::businesslogic::formatter::FormatterRegistry;
 
+/// "print text|Kennzahl text"
+std::string printedAs(const std::string& druckText, const std::string& kennzahlText) {
+    return druckText + '|' + kennzahlText;
+}
+
 class Formatters : public PrintTest {
 protected:
-    /// "print text|Kennzahl text"
     std::string format(const std::string& feldtyp, const std::string& wert, const std::string& pattern = "",
                        int places = -1) {
         const DataField field({fieldId, wert, feldtyp, pattern, places});
         const auto texts =
             FormatterRegistry::instance().getFormatter(feldtyp).format({field, state, "2017", view.get()});
-        return texts.druckText + '|' + texts.kennzahlText;
+        return printedAs(texts.druckText, texts.kennzahlText);
     }
 
     std::string fieldId = "/Antrag/Feld";
@@ -30,7 +34,7 @@ TEST_F(Formatters, WriteAmountsTheGermanWay) {
         {"-5", "-0,05"},         {"-12", "-0,12"},       {"-123", "-1,23"},     {"-1234567.00", "-1.234.567,00"},
     };
     for (const auto& [wert, text] : cases) {
-        EXPECT_EQ(format("GeldBetragMitCent", wert, "", 2), text + '|' + text) << wert;
+        EXPECT_EQ(format("GeldBetragMitCent", wert, "", 2), printedAs(text, text)) << wert;
     }
     EXPECT_EQ(format("GeldBetragOhneCent", "123456", "", 0), "123.456|123.456");
 }
@@ -96,7 +100,7 @@ TEST_F(Formatters, CutSomeRangesToTheAssessmentYear) {
         {"01.01.2018-31.12.2018", "keinWert"}, {"01.03-30.06", "01033006"},
     };
     for (const auto& [wert, kennzahlText] : cases) {
-        EXPECT_EQ(format("DatumBereich", wert), wert + '|' + kennzahlText);
+        EXPECT_EQ(format("DatumBereich", wert), printedAs(wert, kennzahlText));
     }
     EXPECT_THROW(format("DatumBereich", "01.03.2016-TT.MM.JJJJ"), std::out_of_range);
 }
