@@ -21,6 +21,8 @@ class PageLayout {
 public:
     explicit PageLayout(const PrintTemplate& printTemplate) : template_(printTemplate) {}
 
+    /// Throws a `DrawingError` when the head grows longer than the page or a row is taller than the page, and a
+    /// `TemplateError` for what is amiss with the element.
     void add(const TemplateElement& element, const print2::FormatStateVariables& variables);
 
     /// Draws the pages and answers the PDF. The repeated elements take their texts from `variables`.

@@ -9,10 +9,12 @@
 
 namespace tavo::standin {
 
-/// The font of a text element: "fontgroesse" (9 when absent), "fett" and "farbe".
+/// The font of a text element: "fontgroesse" (9 when absent), "fett" and "farbe". Throws a `TemplateError` for a
+/// colour it does not know.
 Font fontOf(const TemplateElement& text);
 
-/// The part of a text that lies before the place to which "ausrichtung" aligns it: 0, one half or 1.
+/// The part of a text that lies before the place to which "ausrichtung" aligns it: 0, one half or 1. Throws a
+/// `TemplateError` for an alignment it does not know.
 double alignmentOf(const TemplateElement& text);
 
 /// Texts side by side, broken into lines and measured. Each is centred on the height of the tallest.
@@ -21,7 +23,8 @@ double alignmentOf(const TemplateElement& text);
 /// set smaller when it would not fit. With "rahmen" it stands in a frame.
 class Row {
 public:
-    /// Sets a row element, or a text element as a row of its own, with the present values of the variables.
+    /// Sets a row element, or a text element as a row of its own, with the present values of the variables. Throws a
+    /// `TemplateError` when a row holds anything but texts.
     Row(const TemplateElement& element, double width, const PrintTemplate& printTemplate,
         const print2::FormatStateVariables& variables, const PdfDocument& pdf);
 

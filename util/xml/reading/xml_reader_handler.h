@@ -28,6 +28,8 @@ public:
     ~XmlReaderHandler() override;
 
     /// Drives a parse that has begun, up to the end, the stop path, or the last value that the query wants.
+    /// Throws the parser's `xercesc::SAXParseException` at a fatal error, and an XmlReaderHandlerException for
+    /// elements nested too deep, a declared entity, or too many or too long declared attributes.
     void read();
     std::vector<XmlResultEntry> takeEntries() { return collector_.takeEntries(); }
 
