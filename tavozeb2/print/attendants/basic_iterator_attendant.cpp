@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "tavozeb2/diagnostics/log.h"
+#include "tavozeb2/print/data_set_lookup.h"
 #include "tavozeb2/print/formatter/formatter_registry.h"
 #include "tavozeb2/print/print_variables.h"
 
@@ -124,12 +125,7 @@ FormattedValue BasicIteratorAttendant::formatValue(FormatState& state, const Dat
 }
 
 const DataSetServiceTaVoDataImpl* BasicIteratorAttendant::getDataSetService(FormatState& state) {
-    constexpr std::string_view name = DataSetServiceTaVoDataImpl::getDataSetServiceName();
-    const auto* service = state.getService<DataSetServiceTaVoDataImpl>(name);
-    if (service == nullptr) {
-        logError("Kann Service ", name, " zum Zugriff auf TaVoData nicht auffinden - wird ignoriert");
-    }
-    return service;
+    return findDataSetService(state, "wird ignoriert");
 }
 
 FormatStateVariables* BasicIteratorAttendant::getVariables(FormatState& state, VariableScope scope) {

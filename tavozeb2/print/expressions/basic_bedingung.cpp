@@ -2,6 +2,7 @@
 
 #include "host/api/print/print_exception.h"
 #include "tavozeb2/diagnostics/log.h"
+#include "tavozeb2/print/data_set_lookup.h"
 #include "tavozeb2/print/print_variables.h"
 
 // The misspellings in these texts are kept: a host may match on them.
@@ -22,12 +23,7 @@ bool isGiven(const DataField* field) {
 }  // namespace
 
 const DataSetServiceTaVoDataImpl* Basic_Bedingung::getDataSetService(FormatState& state) {
-    constexpr std::string_view name = DataSetServiceTaVoDataImpl::getDataSetServiceName();
-    const auto* service = state.getService<DataSetServiceTaVoDataImpl>(name);
-    if (service == nullptr) {
-        logError("Kann Service ", name, " zum Zugriff auf TaVoData nicht auffinden - Bedingung wird ignoriert");
-    }
-    return service;
+    return findDataSetService(state, "Bedingung wird ignoriert");
 }
 
 const FormatStateVariables* Basic_Bedingung::getVariables(FormatState& state, VariableScope scope) {

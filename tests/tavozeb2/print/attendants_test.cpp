@@ -147,7 +147,8 @@ TEST_F(RowAttendant, CopesWithABareState) {
     row(month);
     EXPECT_EQ(variable("feld.wert"), "05.2017");
     EXPECT_THAT(host.errors,
-                IsSupersetOf({"DataSetService nicht gefunden - wird ignoriert", "No Data Service found!"}));
+                IsSupersetOf({"Kann Service DataSetService zum Zugriff auf TaVoData nicht auffinden - wird ignoriert",
+                              "DataSetService nicht gefunden - wird ignoriert", "No Data Service found!"}));
 
     offer(std::make_shared<Service>(nullptr));
     row(month);

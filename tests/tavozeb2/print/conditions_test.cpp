@@ -53,6 +53,8 @@ TEST_F(Conditions, TestAField) {
     const DataField plain({.indices = {1, 2}});
     EXPECT_TRUE(Basic_Bedingung::hatKennzahl(&full) && Basic_Bedingung::istMziEins(&full));
     EXPECT_FALSE(Basic_Bedingung::hatUntersachbereich(&full, state)) << "no data-set service";
+    EXPECT_THAT(host.errors, ElementsAre("Kann Service DataSetService zum Zugriff auf TaVoData nicht auffinden - "
+                                         "Bedingung wird ignoriert"));
     show({});
     EXPECT_TRUE(Basic_Bedingung::hatUntersachbereich(&full, state));
     for (const DataField* field : {&plain, static_cast<const DataField*>(nullptr)}) {
