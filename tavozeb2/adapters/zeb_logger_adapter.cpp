@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "host/api/factories.h"
+#include "tavozeb2/adapters/host_settings.h"
 #include "tavozeb2/diagnostics/log.h"
 
 namespace tavo::zeb2 {
@@ -10,15 +10,9 @@ namespace {
 
 constexpr std::string_view prefix = "ZEB  ";
 
-// Two adapters are made for every block, so the factory is looked up only once.
-const iface::ISettings* settingsOf(iface::PluginHost& host) {
-    static const auto factory = iface::getFactory<iface::FactoryId::Settings>();
-    return factory != nullptr ? factory(host) : nullptr;
-}
-
 }  // namespace
 
-ZebLoggerAdapter::ZebLoggerAdapter(iface::PluginHost& host) : settings_(settingsOf(host)) {}
+ZebLoggerAdapter::ZebLoggerAdapter(iface::PluginHost& host) : settings_(getSettings(host)) {}
 
 void ZebLoggerAdapter::debug(const std::string& text) {
     logDebug(prefix, text);
