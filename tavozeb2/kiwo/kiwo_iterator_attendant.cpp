@@ -8,6 +8,7 @@
 #include "host/api/print/variable_names.h"
 #include "tavozeb2/data/empfaenger.h"
 #include "tavozeb2/diagnostics/log.h"
+#include "tavozeb2/kiwo/lohnsteueranmeldung_fields.h"
 #include "util/text/conversions.h"
 #include "util/text/strings.h"
 
@@ -61,11 +62,10 @@ std::string yearSuffix(std::string_view fieldName, const std::string& kennzahl) 
 
 /// Empty for a row that keeps the template's label.
 std::string rowLabel(std::string_view fieldId, int land) {
-    constexpr std::string_view declaration = "/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/";
-    if (!fieldId.starts_with(declaration)) {
+    if (!fieldId.starts_with(lohnsteueranmeldungPath)) {
         return {};
     }
-    const std::string_view name = fieldId.substr(declaration.size());
+    const std::string_view name = fieldId.substr(lohnsteueranmeldungPath.size());
     if (name.starts_with("Kz64")) {
         return labelIn(kz64Labels, land) + yearSuffix(name, "Kz64");
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "rules/meta/getters.h"
+#include "tavozeb2/kiwo/lohnsteueranmeldung_fields.h"
 #include "tavozeb2/steps/block/anreichern_kennzahl09.h"
 #include "tavozeb2/steps/block/check_content.h"
 #include "tavozeb2/steps/block/check_eingefuegt_kennzeichen.h"
@@ -33,11 +34,6 @@ constexpr int wrongVersionMessage = 170;
 
 /// From this year on a payload's version is the bare year, and its art is not checked.
 constexpr int firstYearOfPlainVersions = 2021;
-
-zeb2::ZEBIdentifier anmeldungsFeld(std::string_view name) {
-    return {std::string("/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/").append(name),
-            zeb2::ZEBIdentifier::Levels::OnePerStep};
-}
 
 std::unique_ptr<zeb2::NutzdatenComparisons> comparisons() {
     auto all = std::make_unique<zeb2::NutzdatenComparisons>("Kiwo-Sammeldaten-Vergleich");

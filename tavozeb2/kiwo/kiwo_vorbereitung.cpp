@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "tavozeb2/diagnostics/log.h"
-#include "tavozeb2/identifiers/zeb_identifier.h"
+#include "tavozeb2/kiwo/lohnsteueranmeldung_fields.h"
 #include "tavozeb2/print/fixations/base_fixation2.h"
 #include "tavozeb2/print/print_variables.h"
 #include "util/version.h"
@@ -60,9 +60,8 @@ void exportSenders(BaseFixation2& base, FormatState& state, const SimplyTypedMap
                       senderPaths("/Anmeldungssteuern/Steuerfall/Berater/"));
 }
 
-std::string declarationField(const iface::IPrintDaten& daten, const std::string& name) {
-    return daten.getWert(zeb2::ZEBIdentifier("/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/" + name,
-                                             zeb2::ZEBIdentifier::Levels::OnePerStep));
+std::string declarationField(const iface::IPrintDaten& daten, std::string_view name) {
+    return daten.getWert(anmeldungsFeld(name));
 }
 
 void exportDeclaration(BaseFixation2& base, const iface::IPrintDaten& daten, const SimplyTypedMap& parameters,
