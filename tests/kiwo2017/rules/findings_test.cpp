@@ -228,64 +228,52 @@ TEST(ChurchTaxRules, NameTheLandAndItsBoxes) {
     } laender[] = {
         {30, "BB",
          "Im Bundesland Brandenburg sind Eintragungen zur Kirchensteuer in den Kennzahlen 66, 67, 68, 70, 72, 73 und "
-         "78 "
-         "nicht zulässig."},
+         "78 nicht zulässig."},
         {11, "BE",
          "Im Bundesland Berlin sind Eintragungen zur Kirchensteuer in den Kennzahlen 64, 65, 66, 67, 68, 70, 72, 73, "
-         "74 "
-         "und 78 nicht zulässig."},
+         "74 und 78 nicht zulässig."},
         {28, "BW",
-         "Im Bundesland Baden-Württemberg sind Eintragungen zur Kirchensteuer in den Kennzahlen 64, 65, 66, 68, 70, 72 "
-         "und 74 nicht zulässig."},
+         "Im Bundesland Baden-Württemberg sind Eintragungen zur Kirchensteuer in den Kennzahlen 64, 65, 66, 68, 70, "
+         "72 und 74 nicht zulässig."},
         {92, "BY",
          "Im Bundesland Bayern sind Eintragungen zur Kirchensteuer in den Kennzahlen 65, 66, 67, 68, 70, 72, 73, 74 "
-         "und "
-         "78 nicht zulässig."},
+         "und 78 nicht zulässig."},
         {24, "HB",
          "Im Bundesland Bremen sind Eintragungen zur Kirchensteuer in den Kennzahlen 63, 64, 65, 66, 67, 70, 72, 73, "
-         "74 "
-         "und 78 nicht zulässig."},
+         "74 und 78 nicht zulässig."},
         {26, "HE",
          "Im Bundesland Hessen sind Eintragungen zur Kirchensteuer in den Kennzahlen 67, 68, 70, 72, 73 und 78 nicht "
          "zulässig."},
         {22, "HH",
          "Im Bundesland Hamburg sind Eintragungen zur Kirchensteuer in den Kennzahlen 65, 66, 67, 68, 70, 72, 73, 74 "
-         "und "
-         "78 nicht zulässig."},
+         "und 78 nicht zulässig."},
         {40, "MV",
          "Im Bundesland Mecklenburg-Vorpommern sind Eintragungen zur Kirchensteuer in den Kennzahlen 63, 64, 65, 66, "
-         "67, "
-         "68, 70, 72, 73, 74 und 78 nicht zulässig."},
+         "67, 68, 70, 72, 73, 74 und 78 nicht zulässig."},
         {23, "ND",
          "Im Bundesland Niedersachsen sind Eintragungen zur Kirchensteuer in den Kennzahlen 64, 65, 66, 67, 68, 70, "
-         "72, "
-         "73, 74 und 78 nicht zulässig."},
-        {56, "NW",
-         "Im Bundesland Nordrhein-Westfalen sind Eintragungen zur Kirchensteuer in den Kennzahlen 65, 66, 67, 68, 70, "
          "72, 73, 74 und 78 nicht zulässig."},
+        {56, "NW",
+         "Im Bundesland Nordrhein-Westfalen sind Eintragungen zur Kirchensteuer in den Kennzahlen 65, 66, 67, 68, "
+         "70, 72, 73, 74 und 78 nicht zulässig."},
         {27, "RP",
          "Im Bundesland Rheinland-Pfalz sind Eintragungen zur Kirchensteuer in den Kennzahlen 66, 67, 70, 73, 74 und "
-         "78 "
-         "nicht zulässig."},
+         "78 nicht zulässig."},
         {21, "SH",
          "Im Bundesland Schleswig-Holstein sind Eintragungen zur Kirchensteuer in den Kennzahlen 65, 66, 67, 68, 70, "
-         "72, "
-         "73, 74 und 78 nicht zulässig."},
+         "72, 73, 74 und 78 nicht zulässig."},
         {10, "SL",
-         "Im Bundesland Saarland sind Eintragungen zur Kirchensteuer in den Kennzahlen 65, 66, 67, 68, 72, 73, 74 und "
-         "78 "
-         "nicht zulässig."},
+         "Im Bundesland Saarland sind Eintragungen zur Kirchensteuer in den Kennzahlen 65, 66, 67, 68, 72, 73, 74 "
+         "und 78 nicht zulässig."},
         {32, "SN",
-         "Im Bundesland Sachsen sind Eintragungen zur Kirchensteuer in den Kennzahlen 63, 64, 65, 66, 67, 68, 70, 72, "
-         "73, 74 und 78 nicht zulässig."},
+         "Im Bundesland Sachsen sind Eintragungen zur Kirchensteuer in den Kennzahlen 63, 64, 65, 66, 67, 68, 70, "
+         "72, 73, 74 und 78 nicht zulässig."},
         {31, "ST",
          "Im Bundesland Sachsen-Anhalt sind Eintragungen zur Kirchensteuer in den Kennzahlen 63, 64, 65, 66, 67, 68, "
-         "70, "
-         "72, 73, 74 und 78 nicht zulässig."},
+         "70, 72, 73, 74 und 78 nicht zulässig."},
         {41, "TH",
          "Im Bundesland Thüringen sind Eintragungen zur Kirchensteuer in den Kennzahlen 63, 64, 65, 66, 67, 68, 70, "
-         "72, "
-         "73, 74 und 78 nicht zulässig."},
+         "72, 73, 74 und 78 nicht zulässig."},
     };
     for (const auto& land : laender) {
         const auto result =
