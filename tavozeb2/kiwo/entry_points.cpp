@@ -50,11 +50,13 @@ void tavo_plugin_get_types(std::vector<int>* types) {
 
 iface::ISelectListService* tavo_plugin_get_selectlistservice_kiwo(iface::PluginHost* host) {
     HostHandle handle(host);
-    return new zeb2::SelectListService(getValidator(), std::move(handle));
+    auto service = std::make_unique<zeb2::SelectListService>(getValidator(), std::move(handle));
+    return service.release();
 }
 
 iface::IProcessingInfoService* tavo_plugin_get_processinginformation_service_kiwo(iface::PluginHost* host) {
-    auto service = std::make_unique<zeb2::ProcessingInfoService>(HostHandle(host));
+    HostHandle handle(host);
+    auto service = std::make_unique<zeb2::ProcessingInfoService>(std::move(handle));
     zeb2::fillProcessingInfo(*service, pluginProperties());
     return service.release();
 }
@@ -69,7 +71,9 @@ iface::ISchemaResolverService* tavo_plugin_get_schema_resolver_service_kiwo(ifac
 
 iface::IVarnekDataProcessingService* tavo_plugin_get_dataprocessing_service_kiwo(iface::PluginHost* host) {
     HostHandle handle(host);
-    return new KiwoDataProcessingService(getValidator(), builtInTemplate(), pluginProperties(), std::move(handle));
+    auto service = std::make_unique<KiwoDataProcessingService>(getValidator(), builtInTemplate(), pluginProperties(),
+                                                               std::move(handle));
+    return service.release();
 }
 
 }  // namespace tavo::kiwo
