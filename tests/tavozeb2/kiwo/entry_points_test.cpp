@@ -55,6 +55,19 @@ TEST_F(EntryPoints, AServiceOwnsItsHandle) {
     EXPECT_EQ(host.liveHandles, 0);
 }
 
+TEST_F(EntryPoints, EveryServiceDeletesItsHandle) {
+    const auto expectOwnership = [this](auto* factory, const char* kind) {
+        iface::PluginHost* handle = host.newHandle().release();
+        std::unique_ptr<iface::IPluginService> service(factory(handle));
+        EXPECT_EQ(&service->getHost(), handle) << kind;
+        service.reset();
+        EXPECT_EQ(host.liveHandles, 0) << kind;
+    };
+    expectOwnership(&kiwo::tavo_plugin_get_processinginformation_service_kiwo, "processing info");
+    expectOwnership(&kiwo::tavo_plugin_get_schema_resolver_service_kiwo, "schema resolver");
+    expectOwnership(&kiwo::tavo_plugin_get_dataprocessing_service_kiwo, "data processing");
+}
+
 TEST_F(EntryPoints, ThePropertiesCannotBeOverridden) {
     const std::unique_ptr<iface::IProcessingInfoService> service(
         kiwo::tavo_plugin_get_processinginformation_service_kiwo(host.newHandle().release()));
