@@ -40,7 +40,8 @@ private:
         std::size_t positionInParent;
         std::size_t childCount;
         std::size_t subtreeEnd = 0;
-        XmlResultEntry* entry = nullptr;  ///< What the node collects into for now.
+        /// The entry that the node fills; null between occurrences.
+        XmlResultEntry* entry = nullptr;
     };
 
     void addNode(const XmlQuery& query, const XPath& steps, std::size_t parent, std::size_t positionInParent);
