@@ -38,12 +38,8 @@ std::optional<int> toleranceOf(ComparisonOperator op) {
     throwCodeGenerationFault(unknownOperator(op) + "\n");
 }
 
-ValidationResult unknownIf(bool uncertain) {
-    return uncertain ? ValidationResult::Unknown : ValidationResult::True;
-}
-
 ValidationResult staysBelow(const ZEBRationalNumber& lower, const ZEBRationalNumber& upper) {
-    return unknownIf(lower.mayBeLarger() || upper.mayBeSmaller());
+    return trueUnless(lower.mayBeLarger() || upper.mayBeSmaller());
 }
 
 }  // namespace
@@ -63,7 +59,7 @@ ValidationResult evaluateNumberComparison(ComparisonOperator op, const ZEBRation
         case GreaterOrEqual: return a >= b ? staysBelow(b, a) : fails;
         case Less: return a < b ? staysBelow(a, b) : fails;
         case LessOrEqual: return a <= b ? staysBelow(a, b) : fails;
-        case Equal: return a == b ? unknownIf(a.isUncertain() || b.isUncertain()) : fails;
+        case Equal: return a == b ? trueUnless(a.isUncertain() || b.isUncertain()) : fails;
         case NotEqual: return a != b ? uncertainOrTrue(a, b) : fails;
         default: break;
     }

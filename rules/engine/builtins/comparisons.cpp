@@ -1,8 +1,8 @@
 #include "rules/base/text/pattern.h"
-#include "rules/engine/builtins/verdict.h"
 #include "rules/engine/runtime_controller.h"
 #include "rules/meta/formats/format_definition_vordefiniert.h"
 #include "rules/values/comparison.h"
+#include "rules/values/validation_result.h"
 
 namespace varnekrules_54_0 {
 

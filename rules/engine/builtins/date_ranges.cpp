@@ -2,13 +2,13 @@
 #include <utility>
 
 #include "rules/engine/builtins/instance_walk.h"
-#include "rules/engine/builtins/verdict.h"
 #include "rules/engine/runtime_controller.h"
 #include "rules/meta/darstellungs_optionen.h"
 #include "rules/meta/formats/format_definition_datum.h"
 #include "rules/values/date/datum_bereich.h"
 #include "rules/values/date_text/datum_bereich_text.h"
 #include "rules/values/date_text/datum_parser.h"
+#include "rules/values/validation_result.h"
 
 namespace varnekrules_54_0 {
 

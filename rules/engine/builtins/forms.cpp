@@ -3,8 +3,8 @@
 
 #include "rules/base/text/field_path.h"
 #include "rules/engine/builtins/numbering.h"
-#include "rules/engine/builtins/verdict.h"
 #include "rules/engine/runtime_controller.h"
+#include "rules/values/validation_result.h"
 
 namespace varnekrules_54_0 {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "rules/engine/builtins/verdict.h"
 #include "rules/engine/runtime_controller.h"
+#include "rules/values/validation_result.h"
 
 namespace varnekrules_54_0 {
 

@@ -2,9 +2,9 @@
 #include <stdexcept>
 
 #include "rules/engine/builtins/instance_walk.h"
-#include "rules/engine/builtins/verdict.h"
 #include "rules/engine/runtime_controller.h"
 #include "rules/meta/formats/format_definition_string.h"
+#include "rules/values/validation_result.h"
 
 namespace varnekrules_54_0 {
 

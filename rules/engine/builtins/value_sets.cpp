@@ -1,8 +1,8 @@
 #include <utility>
 
 #include "rules/engine/builtins/instance_walk.h"
-#include "rules/engine/builtins/verdict.h"
 #include "rules/engine/runtime_controller.h"
+#include "rules/values/validation_result.h"
 
 namespace varnekrules_54_0 {
 
