@@ -14,7 +14,7 @@ namespace varnekrules_54_0 {
 /// "@" and the Land number: "123/456/78901@91" for 9123045678901.
 class SteuernummerVerifier final : public IFeldtypVordefiniert {
 public:
-    /// Without definitions only the form is checked. Throws when the definitions are faulty.
+    /// Without definitions only the form is checked. Faulty definitions throw, as `pruefeSteuernummer` says.
     int pruefe(std::string_view wert, IDefdatenSteuernummer* defdaten) const override;
     /// Does not check the result. Throws `std::runtime_error` without definitions, and for a value without "@".
     KonvertierErgebnis konvertiereZuIntern(std::string_view wert, IDefdatenSteuernummer* defdaten) const override;
@@ -25,6 +25,9 @@ public:
 
     /// The check of district, negative patterns and check digit, for a value that has the internal form and whose tax
     /// office is taken as known. `finanzamtsnummer` only serves to choose the check-digit method.
+    ///
+    /// Throws `std::runtime_error` for a negative pattern that does not compile, and passes on what the definitions
+    /// and `pruefzifferStimmt` throw.
     static int pruefeSteuernummer(std::string_view wert, IDefdatenSteuernummer& defdaten, int finanzamtsnummer);
 
     /// The message for a value that `pruefe` refuses; empty for a valid one.
