@@ -18,5 +18,15 @@ TEST(ValidationResult, FollowsKleenesLogic) {
               "Invalid validation result type.");
 }
 
+TEST(ValidationResult, TellsATestThatFailsFromOneThatHoldsUncertainly) {
+    EXPECT_EQ(verdict(false, true), False);
+    EXPECT_EQ(verdict(true), True);
+    EXPECT_EQ(verdict(true, true), Unknown);
+    EXPECT_EQ(trueUnless(false), True);
+    EXPECT_EQ(trueUnless(true), Unknown);
+    EXPECT_EQ(unknownIf(true), Unknown);
+    EXPECT_EQ(unknownIf(false), False);
+}
+
 }  // namespace
 }  // namespace varnekrules_54_0::test
