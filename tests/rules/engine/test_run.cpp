@@ -30,13 +30,18 @@ std::string describe(const IIdentifier& identifier) {
     return describe(RtInternalIdentifier(identifier));
 }
 
-std::string describe(const RtInternalIdentifier& identifier) {
-    std::string indices;
-    for (const int index : identifier.getIndices()) {
-        indices += (indices.empty() ? "" : ",") + std::to_string(index);
+std::string indexList(std::span<const int> indices) {
+    std::string text;
+    for (const int index : indices) {
+        text += (text.empty() ? "" : ",") + std::to_string(index);
     }
+    return text;
+}
+
+std::string describe(const RtInternalIdentifier& identifier) {
     const int usb = identifier.getUsbNr();
-    return identifier.getName() + '[' + indices + ']' + (usb == noUsb ? "" : '@' + std::to_string(usb));
+    return identifier.getName() + '[' + indexList(identifier.getIndices()) + ']' +
+           (usb == noUsb ? "" : '@' + std::to_string(usb));
 }
 
 IdentifierTemplate field(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "tests/support/sample_datenart.h"
 
 namespace varnekrules_54_0::test {
+
+/// "1,2" for the indices 1 and 2.
+std::string indexList(std::span<const int> indices);
 
 /// "Name[1,2]", and "Name[1,2]@3" in a sub-area.
 std::string describe(const IIdentifier& identifier);

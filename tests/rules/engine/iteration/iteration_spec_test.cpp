@@ -13,11 +13,7 @@ std::string walk(const IterationSpec& spec) {
     std::string text;
     for (IterationStateIterator states = spec.iterator(); states.hasNext();) {
         const IterationState state = states.next();
-        const char* separator = text.empty() ? "" : " ";
-        for (const int index : state.getIndices()) {
-            text += std::exchange(separator, ",") + std::to_string(index);
-        }
-        text += state.getKey();
+        text += (text.empty() ? "" : " ") + indexList(state.getIndices()) + state.getKey();
     }
     return text;
 }
