@@ -11,10 +11,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
 
-IterationState firstRow() {
-    return IterationState({noUsb, 1, 1});
-}
-
 TEST(Findings, TakeTheirKindAndNameFromTheCurrentRule) {
     const struct {
         RuleKind kind;
@@ -67,7 +63,7 @@ TEST(Findings, AnEvaluationErrorIsReportedWhateverItsText) {
     };
     for (const auto& [what, shown] : cases) {
         TestRun run;
-        run.controller().insertEvaluationError("Titel", firstRow(), "1", std::runtime_error(what));
+        run.controller().insertEvaluationError("Titel", top(), "1", std::runtime_error(what));
         EXPECT_EQ(run.findings().at(0).text,
                   std::string("Es trat ein Fehler beim Auswerten der Datenprüfung auf: ") + shown);
     }
@@ -77,7 +73,7 @@ TEST(Findings, AFormalErrorFromARuleMakesTheInstanceInvalid) {
     TestRun run;
     run.controller().insertFormalError("Name_0", IterationState({noUsb, 1, 1, 1}), "mandatoryField",
                                        RuntimeFormalErrorEnum::MandatoryField);
-    run.controller().insertFormalError("Titel", firstRow(), "feldLeer", RuntimeFormalErrorEnum::FeldLeer);
+    run.controller().insertFormalError("Titel", top(), "feldLeer", RuntimeFormalErrorEnum::FeldLeer);
 
     ASSERT_THAT(run.findingKeys(), ElementsAre("mandatoryField", "feldLeer"));
     EXPECT_EQ(run.findings()[0].regel, "formalePruefung");
@@ -98,9 +94,7 @@ TEST(Findings, AFormalErrorFromARuleMayQuoteTheValue) {
     MetaDatenartVZApp root(sample::datenart, fields, containers);
     root.getMetaDataValidierung().setZeichensatz(sample::zeichensatz);
     TestRun run(root.getMetaDataValidierung());
-    run.add("F", {1, 1}, "x")
-        .controller()
-        .insertFormalError("F", firstRow(), "k", RuntimeFormalErrorEnum::MandatoryField);
+    run.add("F", {1, 1}, "x").controller().insertFormalError("F", top(), "k", RuntimeFormalErrorEnum::MandatoryField);
     EXPECT_EQ(run.findings().at(0).text, "x und x in $/A/F[1,1]$");
 }
 

@@ -22,6 +22,11 @@ std::string indexList(std::span<const int> indices);
 std::string describe(const IIdentifier& identifier);
 std::string describe(const RtInternalIdentifier& identifier);
 
+/// The state of a rule that has no repetition of its own.
+inline IterationState top() {
+    return IterationState({noUsb, 1, 1});
+}
+
 /// The template of a text such as "Rate@-2@1@1-3@e@1". Its name is a unique name unless it begins with "/".
 IdentifierTemplate field(std::string_view text);
 

@@ -38,11 +38,6 @@ inline std::vector<IdentifierTemplate> fields(std::initializer_list<std::string_
     return list;
 }
 
-/// The state of a rule that has no repetition of its own.
-inline IterationState top() {
-    return IterationState({noUsb, 1, 1});
-}
-
 inline RtInternalIdentifier instance(std::string_view text) {
     return field(text).resolve(top());
 }

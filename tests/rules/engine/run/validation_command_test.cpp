@@ -91,7 +91,7 @@ TEST(ValidationCommand, TracesItsPhases) {
 TEST(ValidationCommand, BuildsNoLogTextThatIsNotWanted) {
     TestRun run;
     run.add("Titel", {1, 1}, "").execute([](MainValidatorController& controller) {
-        controller.insertRuleResult("Titel", IterationState({noUsb, 1, 1}), "1", "falsch");
+        controller.insertRuleResult("Titel", top(), "1", "falsch");
     });
     EXPECT_THAT(run.findingKeys(), ElementsAre("feldLeer", "1"));
     EXPECT_THAT(run.logger.lines, ElementsAre("info: Starte alleRegeln"));
