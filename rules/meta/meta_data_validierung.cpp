@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "rules/base/text/strings.h"
 #include "rules/meta/formats/format_definition_string.h"
 
 namespace varnekrules_54_0 {
@@ -20,9 +21,8 @@ int getMaxUSBZuFeld(std::string_view name, const IMetaDataValidierung& meta) {
 
 const std::string& getEnumerationsWertZuFeld(const IMetaDataValidierung& meta, std::string_view uniqueName,
                                              std::string_view wert, std::string_view spalte) {
-    static const std::string none;
     const auto* format = dynamic_cast<const FormatDefinitionString*>(meta.getFormatDefinition(uniqueName));
-    return format != nullptr ? format->getEnumerationsWert(wert, spalte) : none;
+    return format != nullptr ? format->getEnumerationsWert(wert, spalte) : emptyText();
 }
 
 bool isZahlFeld(std::string_view uniqueName, const IMetaDataValidierung& meta) {

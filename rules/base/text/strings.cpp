@@ -70,6 +70,11 @@ std::string joinWithChar(std::span<const std::string> texts, char separator) {
     return join(texts, {&separator, 1});
 }
 
+const std::string& emptyText() {
+    static const std::string empty;
+    return empty;
+}
+
 int indexOf(std::span<const std::string> texts, std::string_view text) {
     const auto found = std::ranges::find(texts, text);
     return found != texts.end() ? static_cast<int>(found - texts.begin()) : -1;

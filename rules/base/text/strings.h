@@ -17,6 +17,9 @@ std::string joinWithChar(std::span<const std::string> texts, char separator);
 /// The position of the first element that equals `text`, or -1.
 int indexOf(std::span<const std::string> texts, std::string_view text);
 
+/// The empty text, for a function that answers a reference and has nothing to refer to.
+const std::string& emptyText();
+
 inline constexpr std::string_view whitespaceCharacters = " \t\n\v\f\r";
 
 std::string trimLeft(std::string_view text, std::string_view characters);

@@ -4,16 +4,12 @@
 #include <stdexcept>
 
 #include "rules/base/text/field_path.h"
+#include "rules/base/text/strings.h"
 #include "rules/engine/validation_parameters.h"
 #include "rules/meta/getters.h"
 
 namespace varnekrules_54_0 {
 namespace {
-
-const std::string& noValue() {
-    static const std::string empty;
-    return empty;
-}
 
 /// The level that the identifier addresses by key.
 int keyLevelOf(const RtInternalIdentifier& identifier) {
@@ -95,12 +91,12 @@ const FeldWerteSpeicher::Texts* FeldWerteSpeicher::find(const RtInternalIdentifi
 
 const std::string& FeldWerteSpeicher::getValue(const RtInternalIdentifier& identifier) const {
     const Texts* texts = find(identifier);
-    return texts != nullptr ? columnValueOf(identifier, texts->internal) : noValue();
+    return texts != nullptr ? columnValueOf(identifier, texts->internal) : emptyText();
 }
 
 const std::string& FeldWerteSpeicher::getValueAsGiven(const RtInternalIdentifier& identifier) const {
     const Texts* texts = find(identifier);
-    return texts != nullptr ? texts->asGiven : noValue();
+    return texts != nullptr ? texts->asGiven : emptyText();
 }
 
 const std::string& FeldWerteSpeicher::columnValueOf(const RtInternalIdentifier& identifier,

@@ -211,18 +211,17 @@ std::string FormatDefinitionString::getFehlertext() const {
 }
 
 const std::string& FormatDefinitionString::getEnumerationsWert(std::string_view wert, std::string_view spalte) const {
-    static const std::string none;
     if (table_ != nullptr) {
         const int row = indexOf(columnOf(*table_, keyColumn_), wert);
         const auto column = table_->find(keyColumn_ + '.' + std::string(spalte));
-        return row >= 0 && column != table_->end() ? column->second.at(row) : none;
+        return row >= 0 && column != table_->end() ? column->second.at(row) : emptyText();
     }
     const auto categories = categoryValues_.find(std::string(wert));
     if (categories == categoryValues_.end()) {
-        return none;
+        return emptyText();
     }
     const auto category = categories->second.find(std::string(spalte));
-    return category != categories->second.end() ? category->second : none;
+    return category != categories->second.end() ? category->second : emptyText();
 }
 
 const std::set<std::string>& FormatDefinitionString::getWerteZuKategorien(
