@@ -72,19 +72,11 @@ IterationState IterationSpec::firstState() const {
 }
 
 std::int64_t IterationSpec::combinationCount() const {
-    std::int64_t count = 1;
-    for (std::size_t level = 0; level < levelCount(); ++level) {
-        count = saturatedProduct(count, std::max<std::int64_t>(lengthOf(level), 0));
-    }
-    return count;
+    return productOfLengths(0);
 }
 
 bool IterationSpec::isLarge() const {
-    std::int64_t count = 1;
-    for (std::size_t level = 0; level < levelCount(); ++level) {
-        count = saturatedProduct(count, std::max<std::int64_t>(lengthOf(level), 1));
-    }
-    return count > maxUnfilteredCombinations;
+    return productOfLengths(1) > maxUnfilteredCombinations;
 }
 
 bool IterationSpec::useFilterIfLarge(const LayerIndexSets& filter) {
@@ -121,6 +113,14 @@ bool IterationSpec::restrictTo(std::span<const int> indices) {
         }
     }
     return true;
+}
+
+std::int64_t IterationSpec::productOfLengths(std::int64_t shortest) const {
+    std::int64_t count = 1;
+    for (std::size_t level = 0; level < levelCount(); ++level) {
+        count = saturatedProduct(count, std::max(lengthOf(level), shortest));
+    }
+    return count;
 }
 
 std::size_t IterationSpec::checked(std::size_t level) const {

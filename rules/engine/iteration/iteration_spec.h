@@ -78,6 +78,8 @@ private:
 
     std::size_t checked(std::size_t level) const;
     std::int64_t lengthOf(std::size_t level) const { return std::int64_t{end_[level]} - start_[level] + 1; }
+    /// The product of the lengths of the levels, each taken as at least `shortest`, saturated to the range of int.
+    std::int64_t productOfLengths(std::int64_t shortest) const;
 
     IndexVector start_;
     IndexVector end_;
