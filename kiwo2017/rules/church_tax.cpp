@@ -58,9 +58,8 @@ Rule::Condition forbiddenBoxFilled(const ChurchTaxRule& row) {
         if (!mayHold(run.allFieldsPresent(at, steuernummer))) {
             return false;
         }
-        const auto isLand = [&](int number) {
-            return mayHold(run.substringAsNumber(run.resolveIdentifier(at, steuernummer), 0, 2), Equal, Number(number));
-        };
+        const auto prefix = run.substringAsNumber(run.resolveIdentifier(at, steuernummer), 0, 2);
+        const auto isLand = [&](int number) { return mayHold(prefix, Equal, Number(number)); };
         return std::ranges::any_of(landNumbers, isLand) && mayHold(run.anyFieldPresent(at, boxes));
     };
 }
