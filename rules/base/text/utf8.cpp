@@ -1,5 +1,6 @@
 #include "rules/base/text/utf8.h"
 
+#include <algorithm>
 #include <bit>
 #include <ostream>
 
@@ -60,6 +61,10 @@ std::optional<char32_t> decodeUtf8CodePoint(std::size_t& position, std::string_v
 }
 
 std::size_t utf8Length(std::string_view text) {
+    // Most texts are ASCII, where every byte is a code point.
+    if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        return text.size();
+    }
     std::size_t count = 0;
     for (std::size_t position = 0; position < text.size(); ++count) {
         if (!decodeUtf8CodePoint(position, text)) {
