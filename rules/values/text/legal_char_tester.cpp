@@ -20,6 +20,12 @@ LegalCharTester::LegalCharTester(std::span<const char32_t> rangeBounds, const Co
         rangeBounds_ = basicMultilingualPlane;
         switchedOff_ = switchedOff;
     }
+    for (std::size_t lower = 0; lower < rangeBounds_.size() && rangeBounds_[lower] < asciiCount; lower += 2) {
+        const char32_t upper = lower + 1 < rangeBounds_.size() ? rangeBounds_[lower + 1] : rangeBounds_[lower];
+        for (char32_t codePoint = rangeBounds_[lower]; codePoint <= upper && codePoint < asciiCount; ++codePoint) {
+            asciiInRanges_.set(codePoint);
+        }
+    }
 }
 
 bool LegalCharTester::isLegal(std::string_view text) const {
@@ -27,6 +33,15 @@ bool LegalCharTester::isLegal(std::string_view text) const {
         return true;
     }
     for (std::size_t position = 0; position < text.size();) {
+        // Without sequences an ASCII byte is a code point of its own, and the table answers for it.
+        if (const auto byte = static_cast<unsigned char>(text[position]);
+            byte < asciiCount && !sequences_.hasChildren()) {
+            if (!asciiInRanges_.test(byte)) {
+                return false;
+            }
+            ++position;
+            continue;
+        }
         if (!skipSequence(text, position) && !skipCodePoint(text, position)) {
             return false;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -24,9 +25,12 @@ private:
     bool skipCodePoint(std::string_view text, std::size_t& position) const;
     bool inRanges(char32_t codePoint) const;
 
+    static constexpr std::size_t asciiCount = 0x80;
+
     std::span<const char32_t> rangeBounds_;
     const CodePointTrie& sequences_;
     bool switchedOff_ = false;
+    std::bitset<asciiCount> asciiInRanges_;
 };
 
 }  // namespace varnekrules_54_0

@@ -21,6 +21,15 @@ TEST(LegalCharTester, AcceptsTheRangesWithTheirBounds) {
     }
 }
 
+TEST(LegalCharTester, AcceptsARangeThatReachesPastAscii) {
+    const std::array<char32_t, 2> ranges = {U'x', U'é'};
+    const LegalCharTester tester(ranges, noSequences, false);
+    EXPECT_TRUE(tester.isLegal("xz~\x7F é"));
+    for (const char* text : {"w", "ê", "xw"}) {
+        EXPECT_FALSE(tester.isLegal(text)) << text;
+    }
+}
+
 TEST(LegalCharTester, TakesSequencesGreedilyAndElseSingleCharacters) {
     const std::array<char32_t, 2> ranges = {U'A', U'C'};
     const std::array<std::u32string, 6> sequences = {U"XYZW", U"", U"XY", U"ABD", U"O\u0308", U"XA"};
