@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "kiwo2017/metadata/tables.h"
 #include "rules/base/text/field_path.h"
@@ -33,10 +34,10 @@ IdentifierTemplate firstInstance(std::string_view name, NameKind kind, int level
     return builder.build();
 }
 
-varnekrules_54_0::IterationSpec firstInstanceOnly(int levels) {
+varnekrules_54_0::IterationState firstInstance(int levels) {
     varnekrules_54_0::IndexVector position(1 + levels, 1);
     position.front() = noUsb;
-    return {position, position};
+    return varnekrules_54_0::IterationState(std::move(position));
 }
 
 }  // namespace
@@ -48,21 +49,17 @@ Rule::Rule(const RuleDefinition& definition, Condition condition)
       reportedField_(definition.reportedField),
       message_(definition.message),
       kind_(definition.kind),
-      iteration_(firstInstanceOnly(levelsOfField(definition.reportedField))),
+      instance_(firstInstance(levelsOfField(definition.reportedField))),
       condition_(std::move(condition)) {}
 
 void Rule::evaluate(varnekrules_54_0::MainValidatorController& controller) const {
     controller.beginRule(path_, kind_, /*keepUsb=*/false);
-    auto states = iteration_.iterator();
     try {
-        while (states.hasNext()) {
-            const varnekrules_54_0::IterationState state = states.next();
-            if (condition_(controller, state)) {
-                controller.insertRuleResult(reportedField_, state, number_, message_);
-            }
+        if (condition_(controller, instance_)) {
+            controller.insertRuleResult(reportedField_, instance_, number_, message_);
         }
     } catch (const std::runtime_error& error) {
-        controller.insertEvaluationError(reportedField_, iteration_.firstState(), number_, error);
+        controller.insertEvaluationError(reportedField_, instance_, number_, error);
     }
 }
 

@@ -40,7 +40,7 @@ public:
     /// "mvk_" and the rule's name: what the log calls it.
     const std::string& label() const { return label_; }
 
-    /// Reports the finding wherever the condition is met. A `std::runtime_error` on the way becomes a finding too, and
+    /// Reports the finding if the condition is met. A `std::runtime_error` on the way becomes a finding too, and
     /// ends the rule; other exceptions pass.
     void evaluate(varnekrules_54_0::MainValidatorController& controller) const;
 
@@ -51,7 +51,7 @@ private:
     std::string reportedField_;
     std::string message_;
     RuleKind kind_;
-    varnekrules_54_0::IterationSpec iteration_;
+    varnekrules_54_0::IterationState instance_;  ///< The first instance of the reported field, the only one checked.
     Condition condition_;
 };
 
