@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "rules/base/data/daten.h"
 #include "rules/base/logging/logger.h"
@@ -17,6 +18,8 @@ public:
     bool hasNext() const { return iterator_->hasNext(); }
     /// Valid until the cursor moves. Throws `std::runtime_error` when it stands on no value.
     const IIdentifier& current() const;
+    /// The value of `current()`, without a search of the block.
+    std::string currentValue() const { return iterator_->getWert(); }
     void advance();
 
 private:

@@ -42,7 +42,7 @@ CheckCommand::FormalCheck::FormalCheck(CheckCommand& command, IErgebnis& ergebni
 void CheckCommand::FormalCheck::run() {
     FeldWerteIteratorWrapper values(&command_.logger_.getLogger(), daten_.createIterator());
     for (; values.hasNext(); values.advance()) {
-        checkValue(values.current());
+        checkValue(values);
     }
     if (!meta_.isOhneQ47DV()) {
         stageEnclosingGroups();
@@ -53,10 +53,11 @@ void CheckCommand::FormalCheck::run() {
     reportUnknownFields();
 }
 
-void CheckCommand::FormalCheck::checkValue(const IIdentifier& input) {
+void CheckCommand::FormalCheck::checkValue(const FeldWerteIteratorWrapper& values) {
+    const IIdentifier& input = values.current();
     if (const FeldInfo* feld = meta_.findFeld(input.getName())) {
         if (indicesFit(input, feld->maxIndices) && usbFits(input, feld->maxUSB)) {
-            checkField(input, *feld);
+            checkField(input, *feld, values);
         }
         return;
     }
@@ -78,14 +79,15 @@ void CheckCommand::FormalCheck::checkContainer(const IIdentifier& input, const C
     }
 }
 
-void CheckCommand::FormalCheck::checkField(const IIdentifier& input, const FeldInfo& feld) {
+void CheckCommand::FormalCheck::checkField(const IIdentifier& input, const FeldInfo& feld,
+                                           const FeldWerteIteratorWrapper& values) {
     if (command_.logger_.isTraceEnabled()) {
         command_.logger_.trace("Field == " + daten_.getFeldbezeichnung(input));
     }
     if (feld.ohneInhaltspruefung) {
         return stage(input, feld, placeholderTexts());
     }
-    std::string value = daten_.getWert(input);
+    std::string value = values.currentValue();
     const PruefErgebnis verdict = checkFieldContent(value, input, feld);
     if (verdict == PruefErgebnis::Fehler) {
         return store_.markInvalidInput(input);

@@ -12,6 +12,8 @@
 
 namespace varnekrules_54_0 {
 
+class FeldWerteIteratorWrapper;
+
 /// One pass over the values of a command's data block.
 ///
 /// Sound values are staged first and stored afterwards, because the running number of a sub-area may hang on an index
@@ -24,9 +26,10 @@ public:
     void run();
 
 private:
-    void checkValue(const IIdentifier& input);
+    void checkValue(const FeldWerteIteratorWrapper& values);
     void checkContainer(const IIdentifier& input, const ContainerInfo& container);
-    void checkField(const IIdentifier& input, const FeldInfo& feld);
+    /// `values` stands on the value of `input`.
+    void checkField(const IIdentifier& input, const FeldInfo& feld, const FeldWerteIteratorWrapper& values);
 
     // Each of these reports the first fault that it finds.
     bool indicesFit(const IIdentifier& input, std::span<const long> maxIndices) const;
