@@ -1,6 +1,7 @@
 #include "rules/engine/run/formal_check.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "rules/base/text/field_path.h"
 #include "rules/base/text/strings.h"
@@ -207,7 +208,8 @@ PruefErgebnis CheckCommand::FormalCheck::checkFieldContent(std::string& value, c
 // Staging
 
 void CheckCommand::FormalCheck::stage(const IIdentifier& input, const FeldInfo& feld, Texts&& texts) {
-    const auto [entry, isNew] = staged_.try_emplace(RtInternalIdentifier(feld.uniqueName, input), std::move(texts));
+    const auto [entry, isNew] = staged_.emplace(std::piecewise_construct, std::forward_as_tuple(feld.uniqueName, input),
+                                                std::forward_as_tuple(std::move(texts)));
     if (isNew && feld.maxUSB != noUsb) {
         store_.getUsbNummerierung().registerUsb(entry->first, entry->second.internal);
     }
