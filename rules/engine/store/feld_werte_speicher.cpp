@@ -40,7 +40,7 @@ IApplikationsBed* FeldWerteSpeicher::getApplicationCondition(std::string_view na
 
 // Filling
 
-void FeldWerteSpeicher::addValue(RtInternalIdentifier identifier, std::string asGiven, std::string internal) {
+void FeldWerteSpeicher::addValue(RtInternalIdentifier&& identifier, std::string asGiven, std::string internal) {
     keyIndex_.addValue(identifier, internal);
     recordIndices(identifier);
     values_.try_emplace(std::move(identifier), Texts{std::move(asGiven), std::move(internal)});
@@ -73,7 +73,8 @@ void FeldWerteSpeicher::addIndexFieldDefaults() {
     for (const RtInternalIdentifier& indexField : keyIndex_.computeDefaults()) {
         const std::string_view text = keyIndex_.defaultValueTextOf(indexField.getName());
         const IFormatDefinition& format = *meta_.getFormatDefinition(indexField.getName());
-        addValue(indexField, format.konvertiere(text, options_, true, parameters_.defdaten), std::string(text));
+        addValue(RtInternalIdentifier(indexField), format.konvertiere(text, options_, true, parameters_.defdaten),
+                 std::string(text));
     }
 }
 

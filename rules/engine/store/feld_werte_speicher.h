@@ -59,7 +59,7 @@ public:
     // Filling
 
     /// The first value of an instance stays.
-    void addValue(RtInternalIdentifier identifier, std::string asGiven, std::string internal);
+    void addValue(RtInternalIdentifier&& identifier, std::string asGiven, std::string internal);
     /// Gives its default key to each keyed group that occurs once and has none. Follows the last `addValue`.
     void addIndexFieldDefaults();
     /// Notes a refused value, named as the input names it.
