@@ -41,14 +41,14 @@ IApplikationsBed* FeldWerteSpeicher::getApplicationCondition(std::string_view na
 // Filling
 
 void FeldWerteSpeicher::addValue(RtInternalIdentifier&& identifier, std::string asGiven, std::string internal) {
-    keyIndex_.addValue(identifier, internal);
-    recordIndices(identifier);
+    const FeldInfo* feld = meta_.findFeldEindeutig(identifier.getName());
+    keyIndex_.addValue(identifier, feld, internal);
+    recordIndices(identifier, feld);
     values_.try_emplace(std::move(identifier), Texts{std::move(asGiven), std::move(internal)});
 }
 
-void FeldWerteSpeicher::recordIndices(const RtInternalIdentifier& identifier) {
+void FeldWerteSpeicher::recordIndices(const RtInternalIdentifier& identifier, const FeldInfo* feld) {
     const std::string& name = identifier.getName();
-    const FeldInfo* feld = meta_.findFeldEindeutig(name);
     const std::string_view form = firstPathSegment(feld != nullptr ? feld->pfadName : meta_.getPfadName(name));
     instancesByForm_[form][identifier.getUsbNr()].insert(identifier.getIndices().at(0));
     layerIndexSets_.add(identifier);

@@ -149,7 +149,8 @@ private:
     const std::string& columnValueOf(const RtInternalIdentifier& identifier, const std::string& text) const;
     RtInternalIdentifier resolveKeyLevel(const RtInternalIdentifier& identifier, std::string_view key) const;
     const std::string& indexFieldNameOf(std::string_view groupPath) const;
-    void recordIndices(const RtInternalIdentifier& identifier);
+    /// `feld` as `IndexFeldIndex::addValue` takes it.
+    void recordIndices(const RtInternalIdentifier& identifier, const FeldInfo* feld);
     void markInvalidInstance(const RtInternalIdentifier& identifier);
 
     const IMetaDataValidierung& meta_;

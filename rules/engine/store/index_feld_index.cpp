@@ -29,8 +29,8 @@ std::string normaliseNumber(std::string_view text, char decimalSeparator) {
 IndexFeldIndex::IndexFeldIndex(const IMetaDataValidierung& meta)
     : meta_(meta), hatIndexFields_(meta.hatIndexFields()) {}
 
-void IndexFeldIndex::addValue(const RtInternalIdentifier& identifier, std::string_view internalText) {
-    const FeldInfo* feld = meta_.findFeldEindeutig(identifier.getName());
+void IndexFeldIndex::addValue(const RtInternalIdentifier& identifier, const FeldInfo* feld,
+                              std::string_view internalText) {
     if (feld != nullptr && feld->indexField) {
         registerKey(*feld, identifier.getIndices(), internalText);
     }
