@@ -99,7 +99,7 @@ FilePath& FilePath::operator=(std::string_view text) {
 }
 
 FilePath& FilePath::operator=(const char* text) {
-    assign(text != nullptr ? text : "");
+    assign(orEmpty(text));
     return *this;
 }
 

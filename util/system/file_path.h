@@ -43,23 +43,29 @@ public:
     /// The text as this platform's file functions take it.
     std::string toNative() const;
 
-    /// Byte for byte; a text is compared as it is given.
+    /// Byte for byte; a text is compared as it is given. A null C text is the empty path here too, as in the
+    /// operations below.
     bool operator==(const FilePath& other) const = default;
     bool operator==(std::string_view text) const { return text_ == text; }
+    bool operator==(const char* text) const { return *this == orEmpty(text); }
 
     /// Append without a separator.
     FilePath& operator+=(std::string_view text);
+    FilePath& operator+=(const char* text) { return *this += orEmpty(text); }
     FilePath& operator+=(const FilePath& path) { return *this += path.text_; }
     FilePath& operator+=(char character) { return *this += std::string_view(&character, 1); }
     FilePath operator+(std::string_view text) const { return FilePath(*this) += text; }
+    FilePath operator+(const char* text) const { return FilePath(*this) += text; }
     FilePath operator+(const FilePath& path) const { return FilePath(*this) += path; }
     FilePath operator+(char character) const { return FilePath(*this) += character; }
 
     /// Append with a separator, unless a side is empty or brings its own.
     FilePath& operator/=(const FilePath& path);
     FilePath& operator/=(std::string_view text) { return *this /= FilePath(text); }
+    FilePath& operator/=(const char* text) { return *this /= FilePath(text); }
     FilePath operator/(const FilePath& path) const { return FilePath(*this) /= path; }
     FilePath operator/(std::string_view text) const { return FilePath(*this) /= text; }
+    FilePath operator/(const char* text) const { return FilePath(*this) /= text; }
 
     /// A root stays whole as the directory, and a trailing separator reads as the name ".".
     FilePathParts split() const;
@@ -85,6 +91,8 @@ public:
     std::u16string toWide() const;
 
 private:
+    static std::string_view orEmpty(const char* text) { return text != nullptr ? text : ""; }
+
     std::string text_;
 };
 

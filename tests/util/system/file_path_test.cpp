@@ -18,13 +18,18 @@ TEST(FilePath, HoldsBackslashesAndHandsOutSlashes) {
     EXPECT_NE(path, "/data/a/b/");
     EXPECT_EQ(path.toNative(), "/data/a/b/");
     EXPECT_EQ(FilePath(static_cast<const char*>(nullptr)), "");
+
+    const char* const none = nullptr;
+    EXPECT_EQ(FilePath(), none);
+    EXPECT_NE(path, none);
+    EXPECT_EQ(path + none, path);
 }
 
 TEST(FilePath, JoinsWithASeparatorWhereOneIsMissing) {
     const struct {
         const char *left, *right, *joined;
-    } cases[] = {{"a", "b", "a/b"},    {"a/", "b", "a/b"}, {"a", "/b", "a/b"},
-                 {"a/", "/b", "a//b"}, {"", "b", "b"},     {"a", "", "a"}};
+    } cases[] = {{"a", "b", "a/b"}, {"a/", "b", "a/b"}, {"a", "/b", "a/b"}, {"a/", "/b", "a//b"},
+                 {"", "b", "b"},    {"a", "", "a"},     {"a", nullptr, "a"}};
     for (const auto& c : cases) {
         EXPECT_EQ((FilePath(c.left) / c.right).toNative(), c.joined);
     }
