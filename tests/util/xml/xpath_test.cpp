@@ -3,6 +3,8 @@
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <gmock/gmock.h>
 
+#include "tests/support/repeated.h"
+
 namespace tavo::util::xml {
 namespace {
 
@@ -40,6 +42,21 @@ TEST(XPath, MatchesAllOrABeginningOfAnother) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(compareXPaths(parseXPath(c.a), parseXPath(c.b)), c.match) << c.a << " with " << c.b;
+    }
+}
+
+// Each "//" may stand for any number of steps. Tried one way after another, thirteen of them against some thirty
+// steps would take hours.
+TEST(XPath, MatchesManyAnyDepthStepsAtOnce) {
+    using enum PathMatch;
+    const XPath query = parseXPath("a" + repeated("//x", 12) + "//z");
+    const std::pair<std::string, PathMatch> cases[] = {
+        {"a" + repeated("/x", 30) + "/z", Complete},    {"a" + repeated("/x", 12) + "/z", Complete},
+        {"a" + repeated("/x", 30) + "/z/w", Beginning}, {"a" + repeated("/x", 30) + "/y", None},
+        {"a" + repeated("/x", 11) + "/z", None},
+    };
+    for (const auto& [path, match] : cases) {
+        EXPECT_EQ(compareXPaths(query, parseXPath(path)), match) << path;
     }
 }
 
