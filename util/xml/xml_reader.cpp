@@ -63,11 +63,12 @@ std::string readFirstValue(std::string_view xml, std::string_view xpath, bool de
         return std::runtime_error("Fehler beim Lesen der XML-Daten (XPath: " + std::string(xpath) + "): " + message);
     };
     const XmlResultSet result = readXmlResultSet(xml, XmlQuery::rootOf(XmlQuery(xpath, 1)));
-    if (result.hasError() && !result.hasValues(0)) {
+    const XmlResultSet::Key onlyQuery(0);
+    if (result.hasError() && !result.hasValues(onlyQuery)) {
         throw failure(result.getErrorMessage());
     }
     try {
-        return result.getString(0, decode, decode);
+        return result.getString(onlyQuery, decode, decode);
     } catch (const XmlResultSet::ParseException& error) {
         throw failure(error.what());
     }

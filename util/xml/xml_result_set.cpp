@@ -45,7 +45,7 @@ std::size_t XmlResultSet::indexOf(std::string_view path) const {
 }
 
 std::string XmlResultSet::getPath(std::size_t position) const {
-    const auto& path = entry(position).path;
+    const auto& path = entry(Key(position)).path;
     return path != nullptr ? *path : std::string();
 }
 

@@ -65,10 +65,11 @@ public:
         std::string path_;
     };
 
-    /// Names a query: by the position that XmlQuery::addChild() answered, or by its path, byte for byte.
+    /// Names a query: by the position that XmlQuery::addChild() answered, or by its path, byte for byte. A position
+    /// is named as such, `Key(0)`, so that a stray char or bool cannot pass for one.
     class Key {
     public:
-        Key(std::integral auto position) : key_(static_cast<std::size_t>(position)) {}
+        explicit Key(std::integral auto position) : key_(static_cast<std::size_t>(position)) {}
         Key(const std::convertible_to<std::string_view> auto& path) : key_(std::string_view(path)) {}
 
     private:

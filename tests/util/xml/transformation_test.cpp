@@ -40,7 +40,7 @@ TEST(Transformation, RecordsWhereEachEntrysReplacementsLie) {
     EXPECT_THAT(table.getPositions("/a/b"), ElementsAre(FieldsAre(6, 6), FieldsAre(20, 2)));
     EXPECT_THAT(table.getPositions(second), ElementsAre(FieldsAre(12, 1), FieldsAre(22, 1)));
     EXPECT_THAT(table.getPositions("a/b"), ElementsAre());
-    EXPECT_THAT(result.getStrings(0), ElementsAre("<", ""));
+    EXPECT_THAT(result.getStrings(XmlResultSet::Key(0)), ElementsAre("<", ""));
 }
 
 TEST(Transformation, FailsOnASyntaxError) {

@@ -1,5 +1,7 @@
 #include "util/xml/xml_reader.h"
 
+#include <type_traits>
+
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <gmock/gmock.h>
 
@@ -11,6 +13,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
+using Key = XmlResultSet::Key;
 
 constexpr XmlReadOptions expectUtf8{.expectedEncoding = "UTF-8"};
 
@@ -45,7 +48,7 @@ TEST(XmlReader, CutsOutWhatAPathMatches) {
     for (const auto& c : cases) {
         const XmlResultSet result = read(c.xml, c.path);
         EXPECT_EQ(result.getErrorMessage(), "") << c.xml;
-        EXPECT_EQ(result.getRawValues(0), c.values) << c.xml;
+        EXPECT_EQ(result.getRawValues(Key(0)), c.values) << c.xml;
     }
     EXPECT_THROW(read("<a/>", "a[x]"), boost::bad_lexical_cast);
 }
@@ -67,10 +70,10 @@ TEST(XmlReader, SlicesExactlyThroughoutALargeDocument) {
 
         for (const XmlReadOptions& options : {expectUtf8, XmlReadOptions{}}) {
             const XmlResultSet result = readXmlResultSet(xml, query, options);
-            ASSERT_THAT(result.getRawValues(0), testing::ElementsAreArray(contents)) << prolog;
-            ASSERT_THAT(result.getRawValues(1), testing::ElementsAreArray(contents)) << prolog;
+            ASSERT_THAT(result.getRawValues(Key(0)), testing::ElementsAreArray(contents)) << prolog;
+            ASSERT_THAT(result.getRawValues(Key(1)), testing::ElementsAreArray(contents)) << prolog;
             for (std::size_t i = 0; i < starts.size(); ++i) {
-                const std::string_view element = result.getRawElement(0, i).value_or("");
+                const std::string_view element = result.getRawElement(Key(0), i).value_or("");
                 ASSERT_EQ(element.data() - xml.data(), starts[i]) << prolog;
                 ASSERT_EQ(element.size(), 2 * contents[i].size() + 12) << prolog;
             }
@@ -92,37 +95,41 @@ TEST(XmlReader, KeepsChildResultsAlignedWithTheirOccurrences) {
             .getChildResults("/r/b");
     ASSERT_EQ(blocks.size(), 3U);
     EXPECT_EQ(blocks[0].getChildResult("h").getString("@v"), "1");
-    EXPECT_THAT(blocks[0].getChildResult("h").getStrings(1), ElementsAre("a", "b"));
-    EXPECT_EQ(blocks[1].getChildResult(0).getStatus(), XmlStatus::NoResults);
-    EXPECT_EQ(blocks[1].getChildResult(0).getErrorMessage(), "No results");
+    EXPECT_THAT(blocks[0].getChildResult("h").getStrings(Key(1)), ElementsAre("a", "b"));
+    EXPECT_EQ(blocks[1].getChildResult(Key(0)).getStatus(), XmlStatus::NoResults);
+    EXPECT_EQ(blocks[1].getChildResult(Key(0)).getErrorMessage(), "No results");
     EXPECT_EQ(blocks[2].getChildResult("h").getString("@v"), "");
-    EXPECT_THAT(blocks[2].getChildResult("h").getStrings(1), ElementsAre("d"));
+    EXPECT_THAT(blocks[2].getChildResult("h").getStrings(Key(1)), ElementsAre("d"));
 
     EXPECT_EQ(blocks[2].indexOf("n"), 1U);
     EXPECT_EQ(blocks[0].indexOf("n"), XmlResultSet::npos);
     EXPECT_EQ(blocks[2].getRawValue("n[1]"), std::nullopt);
-    EXPECT_EQ(blocks[2].getValueCount(7), 0U);
+    EXPECT_EQ(blocks[2].getValueCount(Key(7)), 0U);
+
+    // A position must be named as one, so that a stray char or bool cannot pass for it.
+    static_assert(std::is_constructible_v<Key, std::size_t> && !std::is_convertible_v<std::size_t, Key>);
+    static_assert(!std::is_convertible_v<char, Key> && !std::is_convertible_v<bool, Key>);
 }
 
 TEST(XmlReader, ReportsOnlyTheNamespacesThatAnElementDeclaresItself) {
     const auto result =
         read("<a xmlns='u'><x><y xmlns:s='w'/></x><p:b xmlns:p='v&amp;' x='1' xmlns=''/><b xmlnsx='u'/></a>", "/a/b");
-    EXPECT_THAT(result.getNamespaces(0), ElementsAre(NamespaceMap{{"", ""}, {"p", "v&"}}, IsEmpty()));
+    EXPECT_THAT(result.getNamespaces(Key(0)), ElementsAre(NamespaceMap{{"", ""}, {"p", "v&"}}, IsEmpty()));
 
     const auto defaulted =
         read("<!DOCTYPE a [<!ATTLIST a xmlns CDATA 'd' xmlns:q CDATA 'd' p CDATA 'd'>]><a xmlns:p='v'/>", "a");
-    EXPECT_THAT(defaulted.getNamespaces(0), ElementsAre(NamespaceMap{{"p", "v"}}));
+    EXPECT_THAT(defaulted.getNamespaces(Key(0)), ElementsAre(NamespaceMap{{"p", "v"}}));
 }
 
 TEST(XmlReader, RemovesCommentsBeforeItDecodes) {
     const auto result = read("<a>&lt;!--x--&gt;<!-- a & b -->y</a>", "a");
     EXPECT_EQ(result.getString("a"), "<!--x-->y");
-    EXPECT_EQ(result.getString(0, false, true), "&lt;!--x--&gt;y");
-    EXPECT_THAT(result.getStrings(0), ElementsAre("<!--x--><!-- a & b -->y"));
+    EXPECT_EQ(result.getString(Key(0), false, true), "&lt;!--x--&gt;y");
+    EXPECT_THAT(result.getStrings(Key(0)), ElementsAre("<!--x--><!-- a & b -->y"));
 
     // With a document type that it has not loaded, the parser lets an unknown entity pass.
     using ParseException = XmlResultSet::ParseException;
-    EXPECT_THAT([] { read("<!DOCTYPE a SYSTEM 'a.dtd'><a>&nbsp;</a>", "a[1]").getString(0); },
+    EXPECT_THAT([] { read("<!DOCTYPE a SYSTEM 'a.dtd'><a>&nbsp;</a>", "a[1]").getString(Key(0)); },
                 testing::Throws<ParseException>(testing::Property(&ParseException::getPath, "a[1]")));
 }
 
@@ -131,11 +138,11 @@ TEST(XmlReader, ChecksTheDeclaredEncoding) {
     EXPECT_EQ(wrong.getStatus(), XmlStatus::WrongEncoding);
     EXPECT_EQ(wrong.getErrorMessage(),
               R"(Falsches Encoding der XML-Daten: "ISO-8859-1". Erwartetes Encoding ist "UTF-8")");
-    EXPECT_FALSE(wrong.hasValues(0));
+    EXPECT_FALSE(wrong.hasValues(Key(0)));
 
     const auto right = read("<?xml version='1.0' encoding = 'utf-8' ?><a>1</a>", "a");
     EXPECT_FALSE(right.hasError());
-    EXPECT_TRUE(right.getChildResult(0).isEncodingDeclared());
+    EXPECT_TRUE(right.getChildResult(Key(0)).isEncodingDeclared());
     EXPECT_FALSE(read("<?xml version='1.0'?><a/>", "a").isEncodingDeclared());
     EXPECT_EQ(readRawXmlString("<?xml version='1.0' encoding='ISO-8859-1'?><a>\xE4</a>", "a"), "\xE4");
     const std::u16string utf16 = u"\uFEFF<a>x</a>";
@@ -146,7 +153,7 @@ TEST(XmlReader, ChecksTheDeclaredEncoding) {
 }
 
 TEST(XmlReader, DecodesInTheExpectedEncoding) {
-    EXPECT_THAT(read("<\xE4>1</\xE4>", "ä", {.expectedEncoding = "ISO-8859-1"}).getStrings(0), ElementsAre("1"));
+    EXPECT_THAT(read("<\xE4>1</\xE4>", "ä", {.expectedEncoding = "ISO-8859-1"}).getStrings(Key(0)), ElementsAre("1"));
     EXPECT_TRUE(read("<a/>", "a", {.expectedEncoding = "no-such-encoding"}).hasError());
 }
 
@@ -155,7 +162,7 @@ TEST(XmlReader, KeepsWhatItReadBeforeASyntaxError) {
     EXPECT_EQ(result.getStatus(), XmlStatus::SyntaxError);
     EXPECT_THAT(result.getErrorMessage(),
                 testing::MatchesRegex("Fehler beim Einlesen der XML-Daten in Zeile 2 Spalte 7\\. Nachricht: \".+\""));
-    EXPECT_THAT(result.getStrings(0), ElementsAre("1"));
+    EXPECT_THAT(result.getStrings(Key(0)), ElementsAre("1"));
 }
 
 TEST(XmlReader, RefusesHostileDocuments) {
@@ -213,19 +220,19 @@ TEST(XmlReader, ResumesWhereItStopped) {
     XmlQuery query = XmlQuery::rootOf("//b");
     query.addChild(XmlQuery("//@id"));
     const auto first = readXmlResultSet(xml, query, {.stopPath = "/a/c", .context = context.get()});
-    EXPECT_THAT(first.getStrings(0), ElementsAre("1"));
-    EXPECT_FALSE(first.hasValues(1));
+    EXPECT_THAT(first.getStrings(Key(0)), ElementsAre("1"));
+    EXPECT_FALSE(first.hasValues(Key(1)));
 
-    EXPECT_EQ(readXmlResultSet(xml, XmlQuery::rootOf(XmlQuery("/a/c", 1)), resume).getString(0), "<b>2</b>");
-    EXPECT_THAT(read(xml, "/a/b[3]", resume).getStrings(0), ElementsAre("4"));
-    EXPECT_FALSE(read(xml, "//", resume).hasValues(0));
+    EXPECT_EQ(readXmlResultSet(xml, XmlQuery::rootOf(XmlQuery("/a/c", 1)), resume).getString(Key(0)), "<b>2</b>");
+    EXPECT_THAT(read(xml, "/a/b[3]", resume).getStrings(Key(0)), ElementsAre("4"));
+    EXPECT_FALSE(read(xml, "//", resume).hasValues(Key(0)));
 }
 
 TEST(XmlReader, DoesNotResumeBehindAnError) {
     constexpr std::string_view xml = "<a><b></c><b>1</b></a>";
     const auto context = XmlReaderContext::create();
     EXPECT_TRUE(read(xml, "//b", {.context = context.get()}).hasError());
-    EXPECT_FALSE(read(xml, "//b", {.context = context.get()}).hasValues(0));
+    EXPECT_FALSE(read(xml, "//b", {.context = context.get()}).hasValues(Key(0)));
 }
 
 }  // namespace
