@@ -5,6 +5,33 @@
 #include "rules/meta/xml/sxml/schema_path.h"
 
 namespace varnekrules_54_0 {
+namespace {
+
+using Row = SchemaAbbildungEintrag;
+
+/// How a child of a sequence group stands to the element that closed before it in the same parent. A sequence group
+/// has no element, so its instances show only in the order of their children.
+enum class GroupStep {
+    NewRun,        ///< That element is none of the group's children: a run of the group begins.
+    SameInstance,  ///< It is a child that comes before this one in the table: the instance goes on.
+    NextInstance,  ///< It is a child that does not: the next instance begins.
+};
+
+GroupStep groupStepOf(const Row& child, const Row* previous, const std::vector<const Row*>& children) {
+    if (std::ranges::find(children, previous) == children.end()) {
+        return GroupStep::NewRun;
+    }
+    return child.nummer > previous->nummer ? GroupStep::SameInstance : GroupStep::NextInstance;
+}
+
+/// A new instance of a group counts its children from 1 again.
+void forgetChildren(const std::vector<const Row*>& children, std::map<const Row*, int>& occurrences) {
+    for (const Row* child : children) {
+        occurrences.erase(child);
+    }
+}
+
+}  // namespace
 
 ElementStack::ElementStack(SchemaAbbildung abbildung) : contents_(1) {
     for (const Row& row : abbildung) {
@@ -57,23 +84,29 @@ void ElementStack::pop() {
     path_.resize(levels_.empty() ? 0 : top().pathLength);
 }
 
-// A sequence group has no element, so its instances show only in the order of its children: one that does not come
-// after its predecessor in the table begins the next instance.
 void ElementStack::countOccurrence(Level& level, Content& parent) const {
     if (const auto found = groupOfChild_.find(level.row); found != groupOfChild_.end()) {
         level.group = found->second;
-        const std::vector<const Row*>& siblings = childrenOfGroup_.at(level.group);
-        const bool runGoesOn = std::ranges::find(siblings, parent.lastClosedElement) != siblings.end();
-        int& groupOccurrence = parent.occurrences[level.group];
-        if (!runGoesOn || level.row->nummer <= parent.lastClosedElement->nummer) {
-            groupOccurrence = runGoesOn ? groupOccurrence + 1 : 1;
-            for (const Row* sibling : siblings) {
-                parent.occurrences.erase(sibling);
-            }
-        }
-        level.groupOccurrence = groupOccurrence;
+        level.groupOccurrence = countGroupOccurrence(level, parent);
     }
     level.occurrence = ++parent.occurrences[level.row];
+}
+
+int ElementStack::countGroupOccurrence(const Level& level, Content& parent) const {
+    const std::vector<const Row*>& children = childrenOfGroup_.at(level.group);
+    int& groupOccurrence = parent.occurrences[level.group];
+    switch (groupStepOf(*level.row, parent.lastClosedElement, children)) {
+        case GroupStep::NewRun:
+            groupOccurrence = 1;
+            forgetChildren(children, parent.occurrences);
+            break;
+        case GroupStep::SameInstance: break;
+        case GroupStep::NextInstance:
+            ++groupOccurrence;
+            forgetChildren(children, parent.occurrences);
+            break;
+    }
+    return groupOccurrence;
 }
 
 }  // namespace varnekrules_54_0

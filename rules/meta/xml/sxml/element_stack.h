@@ -54,6 +54,7 @@ private:
     const Row* findRow(std::string_view path) const;
     Level& push(std::string_view step);
     void countOccurrence(Level& level, Content& parent) const;
+    int countGroupOccurrence(const Level& level, Content& parent) const;
 
     std::map<std::string, const Row*, std::less<>> rowByPath_;
     std::map<const Row*, const Row*> groupOfChild_;
