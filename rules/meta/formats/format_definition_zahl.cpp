@@ -1,6 +1,7 @@
 #include "rules/meta/formats/format_definition_zahl.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "rules/base/text/strings.h"
 #include "rules/meta/darstellungs_optionen.h"
@@ -29,24 +30,31 @@ struct Texts {
     Id withSign;
 };
 
-/// Stands for the text that describes the decimals of a plain number, which depends on the format.
-constexpr Id zahlFormat = Id::KeinFehler;
+/// For a plain number, the text that describes the decimals that its format asks for (decimalsFehlerId()).
+struct DecimalsText {};
+/// For a plain number, one pair of texts for a format without decimals and another for one with them.
+struct WholeOrNot {
+    Texts whole;
+    Texts withDecimals;
+};
+using ZahlTexts = std::variant<Texts, DecimalsText, WholeOrNot>;
+
+constexpr DecimalsText decimalsText;
 constexpr Texts ohneCentFormat{Id::OhneCentFormatOhneVorzeichen, Id::OhneCentFormatMitVorzeichen};
 constexpr Texts mitCentFormat{Id::MitCentFormatOhneVorzeichen, Id::MitCentFormatMitVorzeichen};
 constexpr Texts istNull{Id::ZahlNichtGroesserNull, Id::ZahlNichtUngleichNull};
-constexpr Texts zuvieleStellen{Id::ZahlZuvieleStellen, Id::ZahlZuvieleStellenMitVorzeichen};
 
 /// How a fault is reported: for a plain number and for an amount, which is "mit Cent" with two decimals.
 struct FaultRow {
     Fault fault;
     std::string_view errorKey;
-    Texts zahl;
+    ZahlTexts zahl;
     Texts ohneCent;
     Texts mitCent;
 };
 
 constexpr FaultRow faultRows[] = {
-    {Fault::UngueltigeZeichen, error_key::zahlHatUngueltigeZeichen, zahlFormat, ohneCentFormat, mitCentFormat},
+    {Fault::UngueltigeZeichen, error_key::zahlHatUngueltigeZeichen, decimalsText, ohneCentFormat, mitCentFormat},
     {Fault::ZuLang, error_key::zahlZuLang, Id::ZahlZuLang, Id::OhneCentZuLang, Id::MitCentZuLang},
     {Fault::MitVorzeichen, error_key::zahlMitVorzeichen, Id::ZahlMitVorzeichen, Id::OhneCentMitVorzeichen,
      Id::MitCentMitVorzeichen},
@@ -57,12 +65,13 @@ constexpr FaultRow faultRows[] = {
      Id::OhneCentHatFuehrendeNullen, Id::MitCentHatFuehrendeNullen},
     {Fault::HatDezimalTrenner, error_key::zahlHatDezimalTrenner, Id::ZahlHatDezimalTrenner, ohneCentFormat,
      mitCentFormat},
-    {Fault::OhneDezimalTrenner, error_key::zahlOhneDezimalTrenner, zahlFormat, ohneCentFormat, mitCentFormat},
+    {Fault::OhneDezimalTrenner, error_key::zahlOhneDezimalTrenner, decimalsText, ohneCentFormat, mitCentFormat},
     {Fault::ZuvieleVorkommastellen, error_key::zahlZuvieleVorkommastellen,
-     Texts(Id::ZahlZuvieleVorkommastellen, Id::ZahlZuvieleVorkommastellenMitVorzeichen),
+     WholeOrNot{.whole = Texts(Id::ZahlZuvieleStellen, Id::ZahlZuvieleStellenMitVorzeichen),
+                .withDecimals = Texts(Id::ZahlZuvieleVorkommastellen, Id::ZahlZuvieleVorkommastellenMitVorzeichen)},
      Texts(Id::OhneCentZuvieleStellen, Id::OhneCentZuvieleStellenMitVorzeichen),
      Texts(Id::MitCentZuvieleVorkommastellen, Id::MitCentZuvieleVorkommastellenMitVorzeichen)},
-    {Fault::FalscheAnzahlNachkommastellen, error_key::zahlFalscheAnzahlNachkommastellen, zahlFormat, ohneCentFormat,
+    {Fault::FalscheAnzahlNachkommastellen, error_key::zahlFalscheAnzahlNachkommastellen, decimalsText, ohneCentFormat,
      mitCentFormat},
     {Fault::NullMitVorzeichen, error_key::zahlNullEnthaeltVorzeichen, Id::ZahlNullEnthaeltVorzeichen,
      Id::OhneCentNullEnthaeltVorzeichen, Id::MitCentNullEnthaeltVorzeichen},
@@ -156,11 +165,17 @@ PruefErgebnis FormatDefinitionZahl::pruefe(const FormatPruefKontext& kontext,
             formalerFehlerText(Id::ZahlStelligkeitZuLang, {{"<maxLength>", intToString(maxDigits)}});
         return meldeFormatFehler(error_key::stelligkeitZuLang, text, kontext);
     }
-    for (const auto& fault :
-         {signFault(*number), decimalsFault(*number), digitsFault(*number), limitsFault(kontext.getWert())}) {
-        if (fault) {
-            return melde(*fault, kontext);
-        }
+    if (const std::optional<Fault> fault = signFault(*number)) {
+        return melde(*fault, kontext);
+    }
+    if (const std::optional<Fault> fault = decimalsFault(*number)) {
+        return melde(*fault, kontext);
+    }
+    if (const std::optional<Fault> fault = digitsFault(*number)) {
+        return melde(*fault, kontext);
+    }
+    if (const std::optional<Fault> fault = limitsFault(kontext.getWert())) {
+        return melde(*fault, kontext);
     }
     return PruefErgebnis::Gueltig;
 }
@@ -244,14 +259,17 @@ std::string FormatDefinitionZahl::fehlerText(Fault fault, const FormatPruefKonte
 
 Id FormatDefinitionZahl::fehlerId(Fault fault) const {
     const FaultRow& row = rowOf(fault);
+    const bool signAllowed = parameter_.vorzeichenErlaubt;
     if (parameter_.geldbetrag) {
-        return (parameter_.nachkommastellen == 2 ? row.mitCent : row.ohneCent).choose(parameter_.vorzeichenErlaubt);
+        return (parameter_.nachkommastellen == 2 ? row.mitCent : row.ohneCent).choose(signAllowed);
     }
-    if (fault == Fault::ZuvieleVorkommastellen && isWhole()) {
-        return zuvieleStellen.choose(parameter_.vorzeichenErlaubt);
+    if (std::holds_alternative<DecimalsText>(row.zahl)) {
+        return decimalsFehlerId();
     }
-    const Id id = row.zahl.choose(parameter_.vorzeichenErlaubt);
-    return id == zahlFormat ? decimalsFehlerId() : id;
+    if (const auto* texts = std::get_if<WholeOrNot>(&row.zahl)) {
+        return (isWhole() ? texts->whole : texts->withDecimals).choose(signAllowed);
+    }
+    return std::get<Texts>(row.zahl).choose(signAllowed);
 }
 
 Id FormatDefinitionZahl::decimalsFehlerId() const {
