@@ -29,20 +29,26 @@ bool endsWithOneOf(std::string_view text, const TextSet& texts) {
     return false;
 }
 
-/// Searches the texts of the length in alphabetical order, leaving out each beginning that is ruled out already.
+/// Whether `text`, in which no text of `avoid` occurs, can be made `length` long so that still none occurs: a
+/// depth-first search through the characters that may follow. Only the ends of a longer text need a test, since its
+/// beginnings had theirs as they were made.
+bool canBeFinished(std::string& text, std::size_t length, const TextSet& avoid) {
+    if (text.size() == length) {
+        return true;
+    }
+    for (const char next : alphabet) {
+        text += next;
+        if (!endsWithOneOf(text, avoid) && canBeFinished(text, length, avoid)) {
+            return true;
+        }
+        text.pop_back();
+    }
+    return false;
+}
+
 bool leavesAText(const TextSet& avoid, std::size_t length) {
     std::string text;
-    while (text.size() < length) {
-        text += alphabet.front();
-        while (endsWithOneOf(text, avoid)) {
-            text = trimRight(text, alphabet.substr(alphabet.size() - 1));
-            if (text.empty()) {
-                return false;
-            }
-            text.back() = alphabet[alphabet.find(text.back()) + 1];
-        }
-    }
-    return true;
+    return canBeFinished(text, length, avoid);
 }
 
 }  // namespace
