@@ -23,7 +23,7 @@ void reportEmptyContext(const ZEBDaten& block, const ZEBIdentifier& context, ifa
 
 bool emptyContextCheckFromSchemaVersion(const rules::IMetaDatenartVZApp& meta) {
     const std::string* version = rules::findValue(meta, rules::keys::datenart::qXMLSchemaSpecificationVersion);
-    if (version == nullptr) {
+    if (version == nullptr || version->empty()) {
         logDebug("Keine Q-XML Schemaversion angegeben, Pruefung auf leere Kontexte inaktiv");
         return false;
     }

@@ -8,7 +8,8 @@
 
 namespace tavo::zeb2 {
 
-/// Whether a data type's version of the qXML schema forbids empty groups: every version but 1.x does.
+/// Whether a data type's version of the qXML schema forbids empty groups: every version but 1.x does. A data type
+/// that names no version, or an empty one, allows them.
 bool emptyContextCheckFromSchemaVersion(const rules::IMetaDatenartVZApp& meta);
 
 /// Reports an error for each empty group, which the reader has stored as a value under the group's path. Answers how

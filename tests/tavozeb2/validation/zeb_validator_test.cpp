@@ -80,6 +80,7 @@ TEST_F(Validation, EmptyGroupsAreAllowedByVersion1OfTheSchema) {
         {std::string("10.0"), TAVO_GLOBAL_PRUEF_FEHLER,
          "1 Q-XML Schemaversion 10.0, Pruefung auf leere Kontexte aktiv"},
         {{}, TAVO_OK, "1 Keine Q-XML Schemaversion angegeben, Pruefung auf leere Kontexte inaktiv"},
+        {std::string(""), TAVO_OK, "1 Keine Q-XML Schemaversion angegeben, Pruefung auf leere Kontexte inaktiv"},
     };
     FaultyDatenart meta;
     validator.meta = &meta;
