@@ -1,14 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "tavozeb2/steps/composites.h"
 
 namespace tavo::zeb2 {
 
-/// Compares the first block with each further one, up to the first hard failure. Its comparisons are no steps, so
-/// `isType` does not count them.
+/// Compares the first block with each further one, up to the first hard failure. `isType` counts its comparisons
+/// as well as the step itself.
 class CheckSammeldaten final : public IProcessingStep {
 public:
     explicit CheckSammeldaten(std::unique_ptr<NutzdatenComparisons> comparisons)
@@ -16,6 +17,10 @@ public:
 
     ResultCode process(iface::IProcessingRequest& request, const ProcessingContext& context,
                        iface::IResultCollection& results) override;
+
+    int isType(std::string_view name) const override {
+        return comparisons_->isType(name) + IProcessingStep::isType(name);
+    }
 
 private:
     std::unique_ptr<NutzdatenComparisons> comparisons_;

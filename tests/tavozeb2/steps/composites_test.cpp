@@ -79,7 +79,7 @@ TEST_F(Chain, CountsItsStepsByClass) {
     EXPECT_EQ(steps.isType(typeid(Visit).name()), 2);
     EXPECT_EQ(steps.isType(typeid(LoopNutzdaten).name()), 1);
     EXPECT_EQ(steps.isType(typeid(CheckSammeldaten).name()), 1);
-    EXPECT_EQ(steps.isType(typeid(CompareContent).name()), 0);
+    EXPECT_EQ(steps.isType(typeid(CompareContent).name()), 1);
     EXPECT_EQ(steps.isType(typeid(ProcessingSteps).name()), 0);
 }
 
