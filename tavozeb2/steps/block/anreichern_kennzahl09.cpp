@@ -13,6 +13,7 @@ namespace tavo::zeb2 {
 namespace {
 
 constexpr int otherManufacturerMessage = 89;
+/// In characters.
 constexpr std::size_t herstellerIdLength = 5;
 
 /// The parts of the long form.
@@ -65,7 +66,7 @@ ResultCode AnreichernKennzahl09::process(const iface::ITransferHeader& header, Z
     }
     const std::string& headerId = header.getControlInfo().getHerstellerId();
     const std::string wert = block.getWert(kz09_);
-    if (wert.size() == herstellerIdLength) {
+    if (util::utf8str::codePointCount(wert) == herstellerIdLength) {
         return compareHerstellerId(wert, headerId, block, results);
     }
     const std::vector<std::string> parts = util::utf8str::split(wert, "*");

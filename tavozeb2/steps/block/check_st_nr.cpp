@@ -3,6 +3,7 @@
 #include "tavozeb2/data/empfaenger.h"
 #include "tavozeb2/diagnostics/log.h"
 #include "util/text/strings.h"
+#include "util/text/utf8_strings.h"
 
 namespace tavo::zeb2 {
 namespace {
@@ -17,7 +18,7 @@ ResultCode CheckStNr::process(const iface::ITransferHeader& /*header*/, ZEBDaten
     const std::string steuernummer = util::trim(block.getWert(steuernummer_));
     const Empfaenger empfaenger = Empfaenger::of(block);
     if (steuernummer.empty() || !empfaenger.isFinanzamt() ||
-        steuernummer.substr(0, finanzamtDigits) == empfaenger.text) {
+        util::utf8str::left(steuernummer, finanzamtDigits) == empfaenger.text) {
         return TAVO_OK;
     }
     logError("Die ersten vier Stellen der Steuernummer stimmen nicht mit dem Empfaenger ueberein");

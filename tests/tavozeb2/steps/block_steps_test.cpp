@@ -79,6 +79,7 @@ TEST_F(BlockSteps, TheTaxNumberBeginsWithTheReceivingOffice) {
         {"F", "9123", "9123045678902", TAVO_OK},
         {" F", "9123\n", " 9123045678902", TAVO_OK},
         {"F", "912", "912", TAVO_OK},
+        {"F", "9ä12", "9ä12045678902", TAVO_OK},
         {"F", "9123", " ", TAVO_OK},
         {"L", "BY", "9123045678902", TAVO_OK},
         {"F", "912", "9123045678902", TAVO_GLOBAL_PRUEF_FEHLER},
@@ -150,10 +151,14 @@ TEST_F(Kennzahl09, NamesTheManufacturerOfTheTransferHeader) {
     EXPECT_EQ(enrich("12345"), TAVO_OK);
     EXPECT_EQ(enrich("54321"), TAVO_GLOBAL_PRUEF_FEHLER);
     EXPECT_EQ(enrich("54321*****"), TAVO_GLOBAL_PRUEF_FEHLER);
-    EXPECT_THAT(results.meldungen, ElementsAre(StartsWith("T1 89 Die angegebenen Ident"), StartsWith("T1 89 ")));
+    EXPECT_EQ(enrich("1234ä"), TAVO_GLOBAL_PRUEF_FEHLER);
+    EXPECT_THAT(results.meldungen,
+                ElementsAre(StartsWith("T1 89 Die angegebenen Ident"), StartsWith("T1 89 "), StartsWith("T1 89 ")));
 
-    EXPECT_EQ(enrich("54321*a*b*c*d*e*f"), TAVO_OK);
-    EXPECT_THAT(host.errors, ElementsAre("Feld fuer Kennzahl 09 ist nicht korrekt formatiert"));
+    for (const char* kz09 : {"54321*a*b*c*d*e*f", "äbcd"}) {
+        EXPECT_EQ(enrich(kz09), TAVO_OK) << kz09;
+        EXPECT_THAT(host.errors, ElementsAre("Feld fuer Kennzahl 09 ist nicht korrekt formatiert")) << kz09;
+    }
     EXPECT_EQ(block.getWerte().size(), 1U);
 }
 
