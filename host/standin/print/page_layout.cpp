@@ -133,8 +133,12 @@ void PageLayout::drawFreeText(const TemplateElement& element, const print2::Form
     }
     const Font font = fontOf(element);
     const double angle = element.number("winkel") * std::numbers::pi / 180;
-    const double lead = alignmentOf(element) * pdf_.widthOf(text, font);
-    const Point start{element.number("xpos") - lead * std::cos(angle), element.number("ypos") + lead * std::sin(angle)};
+    const Alignment alignment = alignmentOf(element);
+    const double lead = alignment.horizontal * pdf_.widthOf(text, font);
+    // Aligned to the top, the text hangs from its point: the baseline moves down at right angles to the text.
+    const double drop = alignment.top ? baselineDepthOf(font) : 0;
+    const Point start{element.number("xpos") - lead * std::cos(angle) + drop * std::sin(angle),
+                      element.number("ypos") + lead * std::sin(angle) + drop * std::cos(angle)};
     pdf_.drawText(text, font, start, angle);
 }
 

@@ -13,7 +13,7 @@ namespace tavo::standin {
 /// Collects layout elements and makes pages of them. An element goes to one of three places:
 /// - A free text, and a rectangle with "istStatischeAusgabe", is repeated beneath all else on the pages of its
 ///   "druckbereich": "2", "2-", "L" for the last, or "leere" for those left blank. It may refer to the number of the
-///   page and of all pages.
+///   page and of all pages. A free text stands on its point, or hangs from it when it is aligned to the top.
 /// - Any other rectangle belongs to the head of the first page. It gives way downwards to those before it, unless it
 ///   has "druckAbsolut".
 /// - A row flows through the data-run area, from below the head. Pages are one-sided: none is shifted or left blank.

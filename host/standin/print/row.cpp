@@ -75,18 +75,25 @@ Font fontOf(const TemplateElement& text) {
             colorOf(text.text("farbe"))};
 }
 
-double alignmentOf(const TemplateElement& text) {
+Alignment alignmentOf(const TemplateElement& text) {
+    const struct {
+        std::string_view name;
+        Alignment alignment;
+    } alignments[] = {
+        {"", {0, false}},         {"links", {0, false}},          {"zentriert", {0.5, false}}, {"rechts", {1, false}},
+        {"LINKSOBEN", {0, true}}, {"ZENTRIERTOBEN", {0.5, true}}, {"RECHTSOBEN", {1, true}},
+    };
     const std::string_view name = text.text("ausrichtung");
-    if (name.empty() || name == "links") {
-        return 0;
-    }
-    if (name == "zentriert") {
-        return 0.5;
-    }
-    if (name == "rechts") {
-        return 1;
+    for (const auto& [known, alignment] : alignments) {
+        if (name == known) {
+            return alignment;
+        }
     }
     throw TemplateError("unknown alignment '" + std::string(name) + "'");
+}
+
+double baselineDepthOf(const Font& font) {
+    return baselineDepth * font.size;
 }
 
 Row::Row(const TemplateElement& element, double width, const PrintTemplate& printTemplate,
@@ -121,8 +128,7 @@ void Row::addCell(const TemplateElement& element, double x, double rowWidth, con
     const double room = cell.width - (cell.framed ? 2 * horizontalPadding : 0);
     cell.lines = element.flag("textumbruch") ? wrap(text, room, cell.font, pdf) : std::vector{text};
 
-    const double padding = cell.framed || underlined_ ? verticalPadding : 0;
-    height_ = std::max(height_, cell.lines.size() * lineHeight * cell.font.size + 2 * padding);
+    height_ = std::max(height_, cell.lines.size() * lineHeight * cell.font.size + 2 * verticalPaddingOf(cell));
 
     if (const double needed = pdf.widthOf(cell.lines.front(), cell.font); needed > room) {
         cell.font.size *= room / needed;
@@ -146,12 +152,18 @@ void Row::drawCell(const Cell& cell, PdfDocument& pdf, Point topLeft) const {
     }
     const double padding = cell.framed ? horizontalPadding : 0;
     const double step = lineHeight * cell.font.size;
-    double baseline = topLeft.y + (height_ - cell.lines.size() * step) / 2 + baselineDepth * cell.font.size;
+    const double spareHeight = height_ - cell.lines.size() * step;
+    const double above = cell.alignment.top ? verticalPaddingOf(cell) : spareHeight / 2;
+    double baseline = topLeft.y + above + baselineDepthOf(cell.font);
     for (const std::string& line : cell.lines) {
         const double spare = cell.width - 2 * padding - pdf.widthOf(line, cell.font);
-        pdf.drawText(line, cell.font, {topLeft.x + padding + cell.alignment * spare, baseline});
+        pdf.drawText(line, cell.font, {topLeft.x + padding + cell.alignment.horizontal * spare, baseline});
         baseline += step;
     }
+}
+
+double Row::verticalPaddingOf(const Cell& cell) const {
+    return cell.framed || underlined_ ? verticalPadding : 0;
 }
 
 }  // namespace tavo::standin

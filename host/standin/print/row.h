@@ -13,11 +13,22 @@ namespace tavo::standin {
 /// colour it does not know.
 Font fontOf(const TemplateElement& text);
 
-/// The part of a text that lies before the place to which "ausrichtung" aligns it: 0, one half or 1. Throws a
-/// `TemplateError` for an alignment it does not know.
-double alignmentOf(const TemplateElement& text);
+/// Where "ausrichtung" places a text in its box.
+struct Alignment {
+    /// The part of the text that lies before the place to which it is aligned: 0, one half or 1.
+    double horizontal = 0;
+    /// At the top of the box rather than in the middle of its height.
+    bool top = false;
+};
 
-/// Texts side by side, broken into lines and measured. Each is centred on the height of the tallest.
+/// Throws a `TemplateError` for an alignment it does not know.
+Alignment alignmentOf(const TemplateElement& text);
+
+/// How far below the top of its line a text's baseline lies.
+double baselineDepthOf(const Font& font);
+
+/// Texts side by side, broken into lines and measured. Each is centred on the height of the tallest, or set at its
+/// top when it is aligned to the top.
 ///
 /// A text takes "breite", or the rest of the row, from its "xpos". With "textumbruch" it wraps there; without, it is
 /// set smaller when it would not fit. With "rahmen" it stands in a frame.
@@ -42,7 +53,7 @@ private:
         double x = 0;
         double width = 0;
         bool framed = false;
-        double alignment = 0;
+        Alignment alignment{};
         Font font{};
         std::vector<std::string> lines{};
     };
@@ -50,6 +61,8 @@ private:
     void addCell(const TemplateElement& element, double x, double rowWidth, const std::string& text,
                  const PdfDocument& pdf);
     void drawCell(const Cell& cell, PdfDocument& pdf, Point topLeft) const;
+    /// Between the cell's text and the top or bottom of the row.
+    double verticalPaddingOf(const Cell& cell) const;
 
     std::vector<Cell> cells_;
     double height_ = 0;

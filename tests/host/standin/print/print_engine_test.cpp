@@ -1,6 +1,9 @@
 #include "host/standin/print/print_engine.h"
 
+#include <charconv>
+#include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +61,31 @@ struct EngineWithTestClasses final : PrintEngine {
     }
 };
 
+/// Where a word stands on a page, in millimetres from the top left corner.
+struct WordBox {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+/// The first box of each word on the first page of a PDF, as pdftotext finds it.
+std::map<std::string, WordBox> wordsOnFirstPage(const Workspace& workspace, const std::string& pdfPath) {
+    const std::string html = workspace.run("pdftotext -bbox -f 1 -l 1 '" + pdfPath + "' -").out;
+    const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    std::map<std::string, WordBox> boxes;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it) {
+        const auto millimetres = [&](int group) {
+            double points = 0;
+            std::from_chars((*it)[group].first.base(), (*it)[group].second.base(), points);
+            return points * 25.4 / 72;
+        };
+        boxes.try_emplace((*it)[5].str(), WordBox{millimetres(1), millimetres(2), millimetres(3), millimetres(4)});
+    }
+    return boxes;
+}
+
 /// Prints with variants of the plug-in's own template.
 class Engine : public PluginTest {
 protected:
@@ -99,6 +127,68 @@ TEST_F(Engine, TurnsAPrintExceptionIntoACodeAndLeavesOthersToThePlugin) {
     EXPECT_EQ(print(builtIn, replaced(example("march-2017"), "<Zeitraum>03", "<Zeitraum>Q1")), TAVO_GLOBAL_UNKNOWN);
     EXPECT_THAT(log.str(), HasSubstr("Es wurde eine Ausnahme beim Druck erzeugt und gefangen"));
     EXPECT_THAT(workspace.names(), ElementsAre());
+}
+
+TEST_F(Engine, AlignsATextInItsBoxAcrossAndDown) {
+    // Kz48's label wraps to several lines, which make its row tall. Its amount, 1.334,50, stands in a frame that
+    // begins 10 + 8 + 151 mm from the page's left edge (margin, row, text), 30 mm wide, with 1 mm inside the frame.
+    std::string label = "Anfangswort";
+    for (int i = 0; i < 40; ++i) {
+        label += " Fuellwort";
+    }
+    label += " Schlusswort";
+    constexpr double textLeft = 170;
+    constexpr double textWidth = 28;
+    const struct {
+        const char* ausrichtung;
+        double across;
+        double down;
+    } cases[] = {
+        {"rechts", 1, 0.5},
+        {"LINKSOBEN", 0, 0},
+        {"ZENTRIERTOBEN", 0.5, 0},
+        {"RECHTSOBEN", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ausrichtung);
+        std::string variant = replaced(builtIn, "\"Verbleiben\"", '"' + label + '"');
+        variant =
+            replaced(variant, R"(inhalt="feld.kzwert" xpos="151" breite="30" ausrichtung="rechts")",
+                     std::string(R"(inhalt="feld.kzwert" xpos="151" breite="30" ausrichtung=")") + c.ausrichtung + '"');
+        ASSERT_EQ(print(variant), TAVO_OK) << log.str();
+        const auto words = wordsOnFirstPage(workspace, workspace.path("return.pdf"));
+        ASSERT_TRUE(words.contains("Anfangswort") && words.contains("Schlusswort") && words.contains("1.334,50"));
+        const WordBox first = words.at("Anfangswort");
+        const WordBox last = words.at("Schlusswort");
+        const WordBox amount = words.at("1.334,50");
+        ASSERT_GT(last.top - first.top, 5);
+
+        const double width = amount.right - amount.left;
+        EXPECT_NEAR(amount.left, textLeft + c.across * (textWidth - width), 0.2);
+        EXPECT_NEAR(amount.top, first.top + c.down * (last.top - first.top), 0.2);
+    }
+}
+
+TEST_F(Engine, HangsAFreeTextAlignedToTheTopFromItsPoint) {
+    // The watermark, turned level, at 150 mm from the top.
+    const std::string watermark =
+        R"(xpos="118" ypos="182" winkel="55.3"
+                               fontgroesse="60" fett="ja" farbe="GRAU90" ausrichtung="zentriert")";
+    const struct {
+        const char* ausrichtung;
+        bool belowItsPoint;
+    } cases[] = {{"zentriert", false}, {"ZENTRIERTOBEN", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ausrichtung);
+        const std::string level =
+            std::string(R"(xpos="105" ypos="150" fontgroesse="30" ausrichtung=")") + c.ausrichtung + '"';
+        ASSERT_EQ(print(replaced(builtIn, watermark, level)), TAVO_OK) << log.str();
+        const auto words = wordsOnFirstPage(workspace, workspace.path("return.pdf"));
+        ASSERT_TRUE(words.contains("Unterlagen"));
+        const WordBox box = words.at("Unterlagen");
+        EXPECT_EQ(box.top > 150, c.belowItsPoint) << box.top;
+        EXPECT_LT(box.top, 160);
+    }
 }
 
 TEST_F(Engine, RefusesAFaultyTemplateAndSaysWhy) {
