@@ -18,17 +18,6 @@ constexpr std::string_view rabeDatenartAnnotation = "RABE_DV";
 constexpr std::string_view noRabeFieldsAnnotation = "KEINE_RABE_NUTZDATEN_FELDER";
 constexpr std::size_t maxVerifikationsIdLength = 250;
 
-/// Runs the checks in order, up to the first that fails.
-ResultCode firstFailure(const auto& check, const auto&... further) {
-    const ResultCode code = check();
-    if constexpr (sizeof...(further) > 0) {
-        if (code == TAVO_OK) {
-            return firstFailure(further...);
-        }
-    }
-    return code;
-}
-
 ResultCode checkRabeId(const ZEBDaten& block) {
     const std::string rabeId = block.getRabeDaten().getRabeId();
     if (rabeId.empty()) {
@@ -70,10 +59,16 @@ public:
 
 private:
     ResultCode check(const rules::IIdentifier& feld, std::string_view referenzId) {
-        return firstFailure([&] { return checkFormatAndValue(feld, referenzId); },  //
-                            [&] { return checkVordruck(feld); },                    //
-                            [&] { return checkFeld(feld); },                        //
-                            [&] { return checkUnique(referenzId); });
+        if (const ResultCode code = checkFormatAndValue(feld, referenzId); code != TAVO_OK) {
+            return code;
+        }
+        if (const ResultCode code = checkVordruck(feld); code != TAVO_OK) {
+            return code;
+        }
+        if (const ResultCode code = checkFeld(feld); code != TAVO_OK) {
+            return code;
+        }
+        return checkUnique(referenzId);
     }
 
     ResultCode checkFormatAndValue(const rules::IIdentifier& feld, std::string_view referenzId) const {
@@ -154,10 +149,16 @@ ResultCode CheckRabeDaten::process(const iface::ITransferHeader& header, ZEBDate
     if (block.getRabeDaten().isEmpty()) {
         return TAVO_OK;
     }
-    return firstFailure([&] { return checkPermission(header); },      //
-                        [&] { return checkRabeId(block); },           //
-                        [&] { return checkVerifikationsId(block); },  //
-                        [&] { return ReferenzIdCheck(meta_, block).run(); });
+    if (const ResultCode code = checkPermission(header); code != TAVO_OK) {
+        return code;
+    }
+    if (const ResultCode code = checkRabeId(block); code != TAVO_OK) {
+        return code;
+    }
+    if (const ResultCode code = checkVerifikationsId(block); code != TAVO_OK) {
+        return code;
+    }
+    return ReferenzIdCheck(meta_, block).run();
 }
 
 ResultCode CheckRabeDaten::checkPermission(const iface::ITransferHeader& header) const {
