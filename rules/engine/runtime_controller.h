@@ -106,7 +106,8 @@ public:
     /// The LfdNummer; invalid unless the instance is present.
     ZEBRationalNumber runningNumberOf(const RtInternalIdentifier& instance) const;
     ZEBRationalNumber runningNumberValue(const IterationState& state, const IdentifierTemplate& field) const;
-    /// The index of a group that is addressed by key; invalid when no instance has the key.
+    /// The index of a group that is addressed by key; invalid when no instance has the key. Throws
+    /// `std::runtime_error` for a group without index.
     ZEBRationalNumber keyIndexOf(const RtInternalIdentifier& group) const;
     ZEBRationalNumber keyIndexValue(const IterationState& state, const IdentifierTemplate& group) const;
 
@@ -158,7 +159,7 @@ public:
     ZEBRationalNumber countWithNumber(const ZEBRationalNumber& number, const IterationState& state,
                                       TemplateList fields) const;
 
-    /// The highest last index of a present instance, or 0.
+    /// The highest last index of a present instance, or 0. Throws `std::runtime_error` for a field without index.
     ZEBRationalNumber maxPresentIndex(const IterationState& state, TemplateList fields) const;
 
     // ---- Forms, named by the first segment of their path, and sub-areas (builtins/forms.cpp)

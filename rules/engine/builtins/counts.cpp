@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "rules/engine/builtins/instance_walk.h"
+#include "rules/engine/builtins/last_index.h"
 #include "rules/engine/runtime_controller.h"
 
 namespace varnekrules_54_0 {
@@ -115,7 +116,7 @@ ZEBRationalNumber RuntimeController::maxPresentIndex(const IterationState& state
             if (found == FieldState::NotApplicable) {
                 return ZEBRationalNumber::INVALID;
             }
-            index = lastIndexOf(instance);
+            index = lastIndexOfIndexed(instance);
             if (found == FieldState::Present) {
                 highestPresent = std::max(highestPresent, index);
             }

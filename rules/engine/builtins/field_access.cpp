@@ -3,6 +3,7 @@
 
 #include "rules/base/text/strings.h"
 #include "rules/base/text/utf8.h"
+#include "rules/engine/builtins/last_index.h"
 #include "rules/engine/runtime_controller.h"
 #include "rules/engine/store/instance_validity.h"
 
@@ -103,7 +104,7 @@ ZEBRationalNumber RuntimeController::runningNumberValue(const IterationState& st
 }
 
 ZEBRationalNumber RuntimeController::keyIndexOf(const RtInternalIdentifier& group) const {
-    const int index = lastIndexOf(store_.resolveSemanticIndex(group));
+    const int index = lastIndexOfIndexed(store_.resolveSemanticIndex(group));
     return index == notAvailableIndex ? ZEBRationalNumber::INVALID : ZEBRationalNumber(index);
 }
 

@@ -38,6 +38,12 @@ TEST(Counts, OfAnEmptyListAreACertainZero) {
     EXPECT_EQ(show(run.controller().countWithText("a", top(), {})), "0");
 }
 
+TEST(Counts, RefuseTheHighestIndexOfAFieldWithoutIndex) {
+    TestRun run;
+    EXPECT_EQ(thrownMessage([&] { run.controller().maxPresentIndex(top(), fields({"Bemerkung@-2"})); }),
+              "Fehlerhafte Codeerzeugung: Das Feld 'Bemerkung' hat keinen Index.");
+}
+
 TEST(Counts, MatchNumbersByValue) {
     TestRun run;
     addColumn(run, "PostenNr", {1}, {"007", "8"});

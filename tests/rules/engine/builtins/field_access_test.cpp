@@ -85,6 +85,8 @@ TEST(FieldAccess, ReadsIndicesAndKeyedInstances) {
     EXPECT_EQ(show(c.keyIndexValue(top(), field(R"(/Antrag/Posten@-2@1@-4#"7")"))), "2");
     EXPECT_EQ(show(c.keyIndexValue(top(), field(R"(/Antrag/Posten@-2@1@-4#"8")"))), "0 I");
     EXPECT_EQ(show(c.numberValue(top(), field(R"(PostenBetrag@-2@1@-4@1#"7")"))), "2");
+    EXPECT_EQ(thrownMessage([&] { c.keyIndexValue(top(), field("/Antrag@-2")); }),
+              "Fehlerhafte Codeerzeugung: Das Feld '/Antrag' hat keinen Index.");
 }
 
 }  // namespace
