@@ -16,11 +16,19 @@ ZEBDate choose(const ZEBDate& a, const ZEBDate& b, bool preferA) {
     return ZEBDate(takeA ? a.getTime() : b.getTime(), a.isUncertain() || b.isUncertain());
 }
 
+/// `getInt` would clip a larger amount to the range of int, and minutes or seconds of that many still land in the
+/// calendar, on a date that looks plausible.
+bool isIntAmount(const ZEBRationalNumber& amount) {
+    const RationalNumber whole = amount.getValue().round(0, RoundingMode::TowardZero);
+    return whole == RationalNumber(whole.getInt());
+}
+
 ZEBDate moved(const ZEBDate& date, const ZEBRationalNumber& amount, CalendarField field) {
     if (date.isInvalid() || amount.isInvalid()) {
         return ZEBDate::INVALID;
     }
-    const TimePoint time = amount.isNaN() ? notADateTime : addToTime(date.getTime(), amount.getInt(), field);
+    const bool movable = !amount.isNaN() && isIntAmount(amount);
+    const TimePoint time = movable ? addToTime(date.getTime(), amount.getInt(), field) : notADateTime;
     return ZEBDate(time, date.isUncertain() || amount.isUncertain());
 }
 

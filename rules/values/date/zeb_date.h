@@ -20,7 +20,7 @@ public:
     constexpr explicit ZEBDate(TimePoint time, bool uncertain = false, bool invalid = false)
         : time_(time), uncertain_(uncertain), invalid_(invalid) {}
     /// `date` moved by the integer part of `amount`, as `addToTime` does it and with its exception. `INVALID` when an
-    /// operand is invalid; without time when `date` has none or `amount` is NaN.
+    /// operand is invalid; without time when `date` has none, or `amount` is NaN or its integer part no int.
     ZEBDate(const ZEBDate& date, const ZEBRationalNumber& amount, CalendarField field);
 
     TimePoint getTime() const { return time_; }

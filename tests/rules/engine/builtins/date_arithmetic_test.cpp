@@ -32,7 +32,11 @@ TEST(DateArithmetic, MovesOutOfTheCalendarToADateWithoutTime) {
                             Builtins::datePlusHours, Builtins::datePlusMinutes, Builtins::datePlusSeconds}) {
         EXPECT_EQ(show(plus(last, number("1"))), "none");
         EXPECT_EQ(show(plus(ZEBDate(at(1400, 1, 1)), number("-1 L"))), "none uncertain");
+        // Clipped to an int, these would be moves of some 4,000 years in minutes and some 68 in seconds.
+        EXPECT_EQ(show(plus(ZEBDate(at(2020, 1, 1)), number("100000000000000000000"))), "none");
+        EXPECT_EQ(show(plus(ZEBDate(at(2020, 1, 1)), number("-100000000000000000000 S"))), "none uncertain");
     }
+    EXPECT_EQ(show(Builtins::datePlusSeconds(ZEBDate(at(2020, 1, 1)), number("2147483647.9"))), "2088-01-19 03:14:07");
 }
 
 TEST(DateArithmetic, KnowsTheQuarters) {
