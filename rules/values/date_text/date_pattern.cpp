@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "rules/base/text/pattern.h"
 #include "rules/base/text/strings.h"
@@ -81,11 +82,20 @@ std::string datePatternLiterals(std::string_view pattern) {
 }
 
 std::string datePatternLetters(std::string_view pattern) {
+    constexpr std::size_t nowhere = std::string_view::npos;
+    const auto firstOf = [&](std::string_view spelling, std::string_view otherwise) {
+        const std::size_t place = pattern.find(spelling);
+        return place != nowhere || otherwise.empty() ? place : pattern.find(otherwise);
+    };
+    std::pair<std::size_t, char> places[] = {
+        {firstOf("dd", "d"), 'd'}, {firstOf("MM", "M"), 'M'}, {firstOf("yyyy", ""), 'y'},
+        {firstOf("HH", ""), 'H'},  {firstOf("mm", ""), 'm'},  {firstOf("ss", ""), 's'},
+    };
+    std::ranges::sort(places);
     std::string letters;
-    while (!pattern.empty()) {
-        const DatePatternElement element = takeDatePatternElement(pattern);
-        if (element.kind == Kind::Part && letters.find(element.character) == std::string::npos) {
-            letters += element.character;
+    for (const auto& [place, letter] : places) {
+        if (place != nowhere) {
+            letters += letter;
         }
     }
     return letters;

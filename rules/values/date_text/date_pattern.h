@@ -17,7 +17,8 @@ std::string_view separatorOf(std::string_view pattern);
 
 /// The literals of a pattern, in order.
 std::string datePatternLiterals(std::string_view pattern);
-/// One of 'd', 'M', 'y', 'H', 'm' and 's' for each part that a pattern has, in order.
+/// One of 'd', 'M', 'y', 'H', 'm' and 's' for each part that a pattern has, in order. A day or month spelt more than
+/// once stands where it is first spelt with two digits, if it is: "M-dd-MM" has the day first.
 std::string datePatternLetters(std::string_view pattern);
 
 /// A regular expression with one group for each part and each literal; a literal's group takes any character.

@@ -16,7 +16,8 @@ TEST(DatePattern, FormatsATimePoint) {
         {"d.M.yyyy", "01.02.2017"}, {"yyyy-MM-dd'T'HH:mm:ss", "2017-02-01T08:05:09"},
         {"dd.MM.", "01.02."},       {"yyyyMMdd", "20170201"},
         {"yyyy", "2017"},           {"dd.MM.yy", "01.02"},
-        {"/yy", "1/2/2017"},
+        {"/yy", "1/2/2017"},        {"M-dd-MM", "01-02"},
+        {"d-MM-dd", "02-01"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formatDate(at(2017, 2, 1, 8, 5, 9), c.pattern), c.text);
