@@ -63,6 +63,9 @@ int restModulo(std::string_view ziffernfolge, int modul) {
 }
 
 bool erfuelltMod11Mod10(std::span<const int> stellen) {
+    if (stellen.empty()) {
+        return false;
+    }
     int produkt = 10;
     for (const int stelle : stellen.first(stellen.size() - 1)) {
         const int summe = (produkt + stelle) % 10;

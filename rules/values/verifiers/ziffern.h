@@ -41,7 +41,7 @@ constexpr int ergaenzung(std::int64_t summe, int modul) {
 /// The remainder of a decimal number of any length.
 int restModulo(std::string_view ziffernfolge, int modul);
 
-/// Whether the last digit is the ISO 7064 MOD 11,10 check digit of those before it.
+/// Whether the last digit is the ISO 7064 MOD 11,10 check digit of those before it; false when there is none.
 bool erfuelltMod11Mod10(std::span<const int> stellen);
 
 /// ISO 7064 MOD 97-10, each character standing for its position in `alphabet`; false when one is not in it.

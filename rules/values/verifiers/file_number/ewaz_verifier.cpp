@@ -1,11 +1,13 @@
 #include "rules/values/verifiers/file_number/ewaz_verifier.h"
 
+#include <array>
 #include <functional>
 #include <numeric>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "rules/base/text/strings.h"
 #include "rules/values/errors/error_keys.h"
@@ -47,23 +49,33 @@ bool hatInterneForm(std::string_view wert, const EWAzLand& land) {
     return true;
 }
 
-int summeDerQuersummen(std::span<const int> stellen, std::initializer_list<int> gewichte) {
+int summeDerQuersummen(std::span<const int> stellen, std::span<const int> gewichte) {
     return std::inner_product(gewichte.begin(), gewichte.end(), stellen.begin(), 0, std::plus(),
                               [](int gewicht, int stelle) { return quersumme(gewicht * stelle); });
 }
 
-int erwartetePruefziffer(std::span<const int> d, EWAzArt art) {
+/// The weights of the digits before the check digit. Throws for a kind that has none.
+std::span<const int> gewichteFuer(EWAzArt art) {
+    static constexpr std::array absteigend = {0, 5, 4, 3, 2, 7, 6, 5, 4, 3, 2, 7, 6, 5, 4, 3, 2};
+    static constexpr std::array quersummen = {0, 0, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2};
+    static constexpr std::array einsDreiSieben = {0, 0, 1, 3, 7, 1, 3, 7, 1, 3, 7, 1, 3, 7, 1, 3, 7};
+    static constexpr std::array nordrheinWestfalen = {0, 1, 2, 3, 4, 7, 8, 9, 2, 3, 4, 7, 8};
     switch (art) {
-        case EWAzArt::Absteigend: return gewichteteSumme(d, {0, 5, 4, 3, 2, 7, 6, 5, 4, 3, 2, 7, 6, 5, 4, 3, 2}) % 10;
-        case EWAzArt::Quersummen:
-            return ergaenzung(summeDerQuersummen(d, {0, 0, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2}), 10);
-        case EWAzArt::EinsDreiSieben:
-            return gewichteteSumme(d, {0, 0, 1, 3, 7, 1, 3, 7, 1, 3, 7, 1, 3, 7, 1, 3, 7}) % 10;
-        case EWAzArt::NordrheinWestfalen: return gewichteteSumme(d, {0, 1, 2, 3, 4, 7, 8, 9, 2, 3, 4, 7, 8}) % 10;
+        case EWAzArt::Absteigend: return absteigend;
+        case EWAzArt::Quersummen: return quersummen;
+        case EWAzArt::EinsDreiSieben: return einsDreiSieben;
+        case EWAzArt::NordrheinWestfalen: return nordrheinWestfalen;
         case EWAzArt::Steuernummer: break;
     }
     throw std::runtime_error("Es wird kein Prüfziffernverfahren mit der Bezeichnung \"" +
                              std::to_string(static_cast<int>(art)) + "\" unterstützt.");
+}
+
+int erwartetePruefziffer(std::span<const int> d, EWAzArt art, std::span<const int> gewichte) {
+    if (art == EWAzArt::Quersummen) {
+        return ergaenzung(summeDerQuersummen(d, gewichte), 10);
+    }
+    return gewichteteSumme(d, gewichte) % 10;
 }
 
 std::optional<std::string> interneForm(std::string_view wert, IDefdatenSteuernummer& defdaten) {
@@ -136,7 +148,13 @@ int pruefeEWAz(std::string_view wert, int landesnummer, IDefdatenSteuernummer& d
 }
 
 bool pruefeEWAzPruefziffer(std::string_view stellen, EWAzArt art) {
-    return erwartetePruefziffer(ziffern(stellen), art) == ziffer(stellen.back());
+    const std::span<const int> gewichte = gewichteFuer(art);
+    const std::vector<int> d = ziffern(stellen);
+    // Without a digit for every weight and the check digit after them there is nothing to check.
+    if (d.size() <= gewichte.size()) {
+        return false;
+    }
+    return erwartetePruefziffer(d, art, gewichte) == d.back();
 }
 
 }  // namespace varnekrules_54_0

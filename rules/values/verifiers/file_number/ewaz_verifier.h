@@ -25,7 +25,8 @@ public:
 int pruefeEWAz(std::string_view wert, int landesnummer, IDefdatenSteuernummer& defdaten);
 
 /// Whether the last digit is the check digit; `stellen` is an internal form of that kind without its code digit.
-/// Throws `std::runtime_error` for a kind that has no weights of its own.
+/// False when `stellen` has fewer digits than that, or other characters. Throws `std::runtime_error` for a kind that
+/// has no weights of its own.
 bool pruefeEWAzPruefziffer(std::string_view stellen, EWAzArt art);
 
 }  // namespace varnekrules_54_0

@@ -1,6 +1,7 @@
 #include "rules/values/verifiers/ziffern.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,20 @@ TEST(Ziffern, DigitSumsRefuseNegativeNumbers) {
     EXPECT_EQ(einstelligeQuersumme(199), 1);
     for (const auto function : {letzteZiffer, quersumme, einstelligeQuersumme}) {
         EXPECT_EQ(thrownMessage<std::domain_error>([&] { function(-1); }), "Parameter ist negativ.");
+    }
+}
+
+TEST(Ziffern, Mod11Mod10NeedsACheckDigit) {
+    const struct {
+        std::vector<int> stellen;
+        bool erfuellt;
+    } cases[] = {
+        {{8, 6, 0, 9, 5, 7, 4, 2, 7, 1, 9}, true},
+        {{8, 6, 0, 9, 5, 7, 4, 2, 7, 1, 8}, false},
+        {{}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(erfuelltMod11Mod10(c.stellen), c.erfuellt) << c.stellen.size();
     }
 }
 

@@ -110,6 +110,22 @@ TEST_F(EWAz, MisuseThrows) {
               "Es wird kein Prüfziffernverfahren mit der Bezeichnung \"3\" unterstützt.");
 }
 
+TEST(EWAzPruefziffer, NeedsADigitForEveryWeightAndTheCheckDigit) {
+    const struct {
+        const char* stellen;
+        EWAzArt art;
+        bool gueltig;
+    } cases[] = {
+        {"912345678901234562", EWAzArt::Absteigend, true},  // the weighted sum 272 gives 2
+        {"91234567890123450", EWAzArt::Absteigend, false},  // one short, so that the last digit has a weight too
+        {"9123456789012345x2", EWAzArt::Absteigend, false}, {"", EWAzArt::Absteigend, false},
+        {"", EWAzArt::NordrheinWestfalen, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pruefeEWAzPruefziffer(c.stellen, c.art), c.gueltig) << c.stellen;
+    }
+}
+
 TEST(EWAzPseudoNotation, StandsForDigitsCapitalsAndOneOptionalSeparator) {
     const CompiledPattern muster = pseudoRegexToRegex("ZZ-B|9Z@B");
     for (const char* wert : {"12A", "12 A", "12/A", "12.A", "12-A", "91@X"}) {
