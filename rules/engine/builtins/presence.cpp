@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 #include "rules/engine/builtins/instance_walk.h"
@@ -14,23 +13,37 @@ auto isPresent(const RuntimeController& controller) {
     return [&](const RtInternalIdentifier& instance) { return controller.fieldState(instance) == FieldState::Present; };
 }
 
-/// A container that holds a refused value is not absent, hence the strict state.
+auto isAbsentOrNotApplicable(const RuntimeController& controller) {
+    return [&](const RtInternalIdentifier& instance) { return controller.fieldState(instance) != FieldState::Present; };
+}
+
+// These two take the strict state: a container that holds a refused value is not absent.
+
 auto isAbsent(const RuntimeController& controller) {
     return [&](const RtInternalIdentifier& instance) {
         return controller.fieldState(instance, /*strict=*/true) == FieldState::Absent;
     };
 }
 
+auto isPresentOrNotApplicable(const RuntimeController& controller) {
+    return [&](const RtInternalIdentifier& instance) {
+        return controller.fieldState(instance, /*strict=*/true) != FieldState::Absent;
+    };
+}
+
+/// Whether some instance of the templates passes the test, be it picked by a predicate or not.
 template <typename Test>
-bool noInstance(const RuntimeController& controller, const IterationState& state, TemplateList fields, Reach reach,
-                const Test& test) {
-    return someInstance(controller, state, fields, reach, test) == ValidationResult::False;
+bool someInstancePasses(const RuntimeController& controller, const IterationState& state, TemplateList fields,
+                        Reach reach, const Test& test) {
+    return someInstance(controller, state, fields, reach, test) != ValidationResult::False;
 }
 
 ValidationResult checkAllFieldsPresent(const RuntimeController& controller, const IterationState& state,
                                        TemplateList fields) {
-    return verdict(noInstance(controller, state, fields, Reach::All, std::not_fn(isPresent(controller))),
-                   std::ranges::any_of(fields, isPickedByPredicate));
+    if (someInstancePasses(controller, state, fields, Reach::All, isAbsentOrNotApplicable(controller))) {
+        return ValidationResult::False;
+    }
+    return trueUnless(std::ranges::any_of(fields, isPickedByPredicate));
 }
 
 ValidationResult checkAnyFieldPresent(const RuntimeController& controller, const IterationState& state,
@@ -41,12 +54,15 @@ ValidationResult checkAnyFieldPresent(const RuntimeController& controller, const
 ValidationResult checkNoFieldPresent(const RuntimeController& controller, const IterationState& state,
                                      TemplateList fields) {
     // The filter would hide the rows that hold nothing but a refused value.
-    return unknownIf(noInstance(controller, state, fields, Reach::Stored, std::not_fn(isAbsent(controller))));
+    if (someInstancePasses(controller, state, fields, Reach::Stored, isPresentOrNotApplicable(controller))) {
+        return ValidationResult::False;
+    }
+    return ValidationResult::Unknown;
 }
 
 ValidationResult checkAnyFieldAbsent(const RuntimeController& controller, const IterationState& state,
                                      TemplateList fields) {
-    return unknownIf(!noInstance(controller, state, fields, Reach::All, isAbsent(controller)));
+    return unknownIf(someInstancePasses(controller, state, fields, Reach::All, isAbsent(controller)));
 }
 
 ValidationResult checkFieldsPartlyPresent(const RuntimeController& controller, const IterationState& state,
@@ -114,7 +130,7 @@ ValidationResult RuntimeController::notExactlyOneFieldPresent(const IterationSta
 }
 
 bool RuntimeController::allFieldsAbsent(const IterationState& state, TemplateList fields) const {
-    return noInstance(*this, state, fields, Reach::Stored, isPresent(*this));
+    return !someInstancePasses(*this, state, fields, Reach::Stored, isPresent(*this));
 }
 
 bool RuntimeController::anyInstancePresent(FieldInstanceIterator iterator) const {
@@ -122,7 +138,8 @@ bool RuntimeController::anyInstancePresent(FieldInstanceIterator iterator) const
 }
 
 bool RuntimeController::anyInstanceNotAbsent(FieldInstanceIterator iterator) const {
-    return anyInstance(InstanceWalk(narrowed(*this, std::move(iterator), Reach::Stored)), std::not_fn(isAbsent(*this)));
+    return anyInstance(InstanceWalk(narrowed(*this, std::move(iterator), Reach::Stored)),
+                       isPresentOrNotApplicable(*this));
 }
 
 ValidationResult RuntimeController::valuePresent(const ZEBValue& value) {
