@@ -7,7 +7,12 @@ namespace varnekrules_54_0 {
 namespace NumberCombiner {
 
 void NumberCombiner::add(const ZEBRationalNumber& value, const IFormatDefinition* format) {
-    if ((value.isInvalid() || value.isUncertain()) && value == ZEBRationalNumber::EMPTY) {
+    // A 0 that is invalid or uncertain is how an absent or unusable instance reads (the value of
+    // `ZEBRationalNumber::EMPTY`, whose empty mark is not asked): it is skipped. Every other value is added, marks
+    // and all.
+    const bool standsForAMissingInstance =
+        value.getValue() == RationalNumber::ZERO && (value.isInvalid() || value.isUncertain());
+    if (standsForAMissingInstance) {
         markMissing(format);
     } else {
         accumulate(value);
