@@ -5,6 +5,25 @@ namespace {
 
 constexpr int maxExponent = 1000;
 
+// The marks of a result, L for "may be larger" and S for "may be smaller". A NaN operand gives NAN_VALUE without
+// marks; otherwise a result is invalid when an operand is, and empty when every operand is, except where noted.
+//
+//   a + b          L: a.L or b.L                        S: a.S or b.S
+//   a - b          L: a.L or b.S                        S: a.S or b.L
+//   a * b          L: a.L and b.L; a.S and b.S; b > 0 and a.L; b < 0 and a.S; a > 0 and b.L; a < 0 and b.S
+//                  S: a.L and b.S; a.S and b.L; b > 0 and a.S; b < 0 and a.L; a > 0 and b.S; a < 0 and b.L
+//                  factorDrift(a, b) holds the four cases of each in which a drifts, factorDrift(b, a) the four in
+//                  which b does; the two in which both drift are in both.
+//   a / b          a * reciprocal(b)
+//   reciprocal(b)  L: b.S or (b < 0 and b.L)            S: b.L or (b > 0 and b.S)            empty: b's
+//   abs(a)         L: a.L or a.S                        S: (a > 0 and a.S) or (a < 0 and a.L)  empty: a's
+//   max(a, b)      L: a.L or b.L                        S: the chosen one's; a.S and b.S when a = b
+//   min(a, b)      L: the chosen one's; a.L and b.L when a = b                               S: a.S or b.S
+//   round          L: a.L                               S: a.S                               empty: never
+//   pow(a, b)      powerDrift                                                                empty: a's, if a^b is 0
+//
+// "(x > 0 and x.S) or (x < 0 and x.L)" is `mayApproachZero` (x).
+
 /// Where the true value of a result may lie.
 struct Drift {
     bool larger;
@@ -40,6 +59,8 @@ Drift factorDrift(const ZEBRationalNumber& factor, const ZEBRationalNumber& othe
             .smaller = (factor.mayBeSmaller() && otherMayBePositive) || (factor.mayBeLarger() && otherMayBeNegative)};
 }
 
+/// An uncertain base to an exact power k: none for k = 0; the base's own for an odd k; for an even k the power may
+/// always be larger, and smaller only when the base may come nearer to zero.
 Drift driftOfUncertainBase(const ZEBRationalNumber& base, int exponent) {
     if (exponent == 0) {
         return {.larger = false, .smaller = false};
@@ -50,6 +71,12 @@ Drift driftOfUncertainBase(const ZEBRationalNumber& base, int exponent) {
     return {.larger = true, .smaller = mayApproachZero(base)};
 }
 
+/// An exact base to an uncertain exponent, by the base:
+///   0            larger when the exponent may be smaller (down to 0^0 = 1); smaller when it may not and is 0 itself
+///   above 1      as the exponent drifts; between 0 and 1 against it; 1 not at all
+///   below 0      the sign may flip, so an odd power may be larger and an even one smaller; beyond that, the power
+///                moves further from zero on its own side when the magnitude grows: below -1 with a larger exponent,
+///                between -1 and 0 with a smaller one, and at -1 never
 Drift driftOfUncertainExponent(const RationalNumber& base, const ZEBRationalNumber& exponent) {
     const bool up = exponent.mayBeLarger();
     const bool down = exponent.mayBeSmaller();
@@ -61,11 +88,13 @@ Drift driftOfUncertainExponent(const RationalNumber& base, const ZEBRationalNumb
     if (base > 0) {
         return {.larger = mayGrow, .smaller = (magnitude > 1 && down) || (magnitude < 1 && up)};
     }
-    // Any other exponent may flip the sign; only a growing magnitude leads further from zero on the same side.
     const bool odd = exponent.getInt() % 2 != 0;
     return {.larger = odd || mayGrow, .smaller = !odd || mayGrow};
 }
 
+/// The exponent is a whole number from 0 to 1000 here: a negative one was negated, which swapped its L and S, and the
+/// base replaced by its reciprocal. With both uncertain the power may be larger, and smaller too unless the base is
+/// above 1 and neither may be smaller.
 Drift powerDrift(const ZEBRationalNumber& base, const ZEBRationalNumber& exponent) {
     if (base.isUncertain() && exponent.isUncertain()) {
         return {.larger = true, .smaller = base.getValue() <= 1 || base.mayBeSmaller() || exponent.mayBeSmaller()};
