@@ -282,7 +282,10 @@ bool TschechienValidator::istPersonVor1954(std::string_view nummer) {
 
 bool TschechienValidator::istSondernummer(std::string_view nummer) {
     const auto d = ziffern(nummer);
-    return d[0] == 6 && d[8] == (8 + gewichteteSumme(d, {0, 8, 7, 6, 5, 4, 3, 2}) % 11) % 10;
+    const int rest = gewichteteSumme(d, {0, 8, 7, 6, 5, 4, 3, 2}) % 11;
+    // With a = 11 - rest the check digit is 9 - a for a from 1 to 9, 9 for a = 10 and 8 for a = 11; that is rest - 2
+    // for a rest from 2 to 10, 9 for the rest 1 and 8 for the rest 0: (8 + rest) mod 10 throughout.
+    return d[0] == 6 && d[8] == (8 + rest) % 10;
 }
 
 bool TschechienValidator::istPersonAb1954(std::string_view nummer) {
