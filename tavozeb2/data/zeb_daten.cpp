@@ -30,11 +30,11 @@ bool ZEBDaten::hasWert(const rules::IIdentifier& identifier) const {
 }
 
 void ZEBDaten::addWert(const rules::IIdentifier& identifier, std::string wert) {
-    werte_.insert_or_assign(ZEBIdentifier(identifier), std::move(wert));
+    werte_.insert_or_assign(identifier, std::move(wert));
 }
 
 bool ZEBDaten::insertWert(const rules::IIdentifier& identifier, std::string wert) {
-    return werte_.emplace(ZEBIdentifier(identifier), std::move(wert)).second;
+    return werte_.emplace(identifier, std::move(wert));
 }
 
 std::unique_ptr<rules::IDatenIterator> ZEBDaten::createIterator() const {
@@ -50,7 +50,8 @@ std::string ZEBDaten::getFeldbezeichnung(const rules::IIdentifier& identifier) c
 }
 
 bool ZEBDaten::containsRootElement(std::string_view name) const {
-    return std::ranges::any_of(werte_, [name](const auto& entry) { return firstPathSegment(entry.first) == name; });
+    return std::any_of(werte_.begin(), werte_.end(),
+                       [name](const auto& entry) { return firstPathSegment(entry.first) == name; });
 }
 
 void ZEBDaten::dump() const {

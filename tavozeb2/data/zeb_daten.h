@@ -25,8 +25,10 @@ public:
     /// One of the getters of the block's texts.
     using TextGetter = const std::string& (ZEBDaten::*)() const;
 
-    /// `nutzdatenPath` is the XPath of the payload element in the declaration XML.
-    explicit ZEBDaten(std::string nutzdatenPath) : nutzdatenPath_(std::move(nutzdatenPath)) {}
+    /// `nutzdatenPath` is the XPath of the payload element in the declaration XML. The blocks of a request share
+    /// `paths`; without it, the block has a table of its own.
+    explicit ZEBDaten(std::string nutzdatenPath, std::shared_ptr<FieldPathTable> paths = nullptr)
+        : nutzdatenPath_(std::move(nutzdatenPath)), werte_(std::move(paths)) {}
 
     std::string getWert(const rules::IIdentifier& identifier) const override;
 

@@ -15,8 +15,8 @@ public:
 
     bool hasNext() const override { return current_ != end_; }
     void next() override { ++current_; }
-    const ZEBIdentifier& getIdentifier() const override { return current_->first; }
-    std::string getWert() const override { return current_->second; }
+    const ZEBIdentifier& getIdentifier() const override { return current_.identifier(); }
+    std::string getWert() const override { return current_.text(); }
 
 private:
     ValueMap::const_iterator current_;

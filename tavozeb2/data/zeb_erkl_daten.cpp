@@ -37,14 +37,14 @@ std::string ZEBErklDaten::getPrivateKennnummer(const rules::IIdentifier& identif
 }
 
 void ZEBErklDaten::addPrivateKennnummer(const rules::IIdentifier& identifier, std::string kennnummer) {
-    if (!privateKennnummern_.emplace(ZEBIdentifier(identifier), std::move(kennnummer)).second) {
+    if (!privateKennnummern_.emplace(identifier, std::move(kennnummer))) {
         throw PrivateKennnummerFehler("Unter " + identifier.getName() +
                                       " ist bereits eine private Kennnummer hinterlegt worden");
     }
 }
 
 void ZEBErklDaten::addZuordnung(const rules::IIdentifier& identifier, std::string zuordnung) {
-    zuordnungen_.emplace(ZEBIdentifier(identifier), std::move(zuordnung));
+    zuordnungen_.emplace(identifier, std::move(zuordnung));
 }
 
 ZEBIdentifier ZEBErklDaten::vorsatzFeld(std::string_view name) const {

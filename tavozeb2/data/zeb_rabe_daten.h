@@ -18,8 +18,8 @@ public:
 
     bool hasNext() const override { return current_ != end_; }
     void next() override { ++current_; }
-    const ZEBIdentifier& getIdentifier() const override { return current_->first; }
-    std::string getReferenzId() const override { return current_->second; }
+    const ZEBIdentifier& getIdentifier() const override { return current_.identifier(); }
+    std::string getReferenzId() const override { return current_.text(); }
 
 private:
     ValueMap::const_iterator current_;
@@ -35,7 +35,7 @@ public:
 
     /// Replaces an earlier ReferenzId of the instance.
     void addReferenzId(const rules::IIdentifier& identifier, std::string referenzId) override {
-        referenzIds_.insert_or_assign(ZEBIdentifier(identifier), std::move(referenzId));
+        referenzIds_.insert_or_assign(identifier, std::move(referenzId));
     }
 
     std::string getRabeId() const override { return rabeId_; }

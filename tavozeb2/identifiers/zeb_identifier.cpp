@@ -7,10 +7,16 @@
 namespace tavo::zeb2 {
 
 ZEBIdentifier::ZEBIdentifier(std::string path, Levels levels)
-    : path_(std::move(path)), indices_(levels == Levels::OnePerStep ? std::ranges::count(path_, '/') : 2, 1) {}
+    : path_(std::make_shared<const std::string>(std::move(path))),
+      indices_(levels == Levels::OnePerStep ? std::ranges::count(*path_, '/') : 2, 1) {}
 
 ZEBIdentifier::ZEBIdentifier(std::string path, std::vector<int> indices, int usbNr)
-    : path_(std::move(path)), indices_(std::move(indices)), usbNr_(usbNr) {
+    : path_(std::make_shared<const std::string>(std::move(path))), indices_(std::move(indices)), usbNr_(usbNr) {
+    checkIndices(indices_);
+}
+
+ZEBIdentifier::ZEBIdentifier(SharedPath path, std::span<const int> indices, int usbNr)
+    : path_(std::move(path)), indices_(indices.begin(), indices.end()), usbNr_(usbNr) {
     checkIndices(indices_);
 }
 
@@ -31,6 +37,11 @@ void ZEBIdentifier::checkIndices(std::span<const int> indices) {
 
 std::unique_ptr<rules::IIdentifier> ZEBIdentifier::clone() const {
     return std::make_unique<ZEBIdentifier>(*this);
+}
+
+const ZEBIdentifier::SharedPath& ZEBIdentifier::emptyPath() {
+    static const SharedPath empty = std::make_shared<const std::string>();
+    return empty;
 }
 
 const std::string& ZEBIdentifier::getQualifier() const {

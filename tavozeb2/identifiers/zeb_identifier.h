@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/api/print_daten_iterator.h"
@@ -17,6 +18,9 @@ namespace tavo::zeb2 {
 /// runtime and the host's print engine can read.
 class ZEBIdentifier final : public rules::IIdentifier, public iface::IPrintIdentifier {
 public:
+    /// A path's text, which identifiers and the tables of a request hold in common.
+    using SharedPath = std::shared_ptr<const std::string>;
+
     /// How many levels the identifier of a first instance has.
     enum class Levels {
         Two,         ///< The LfdNummer and the Zeile.
@@ -29,8 +33,10 @@ public:
     /// The first instance of a field: every index is 1. Never throws for want of indices.
     ZEBIdentifier(std::string path, Levels levels);
 
-    /// These three throw as `checkIndices` does.
+    /// These four throw as `checkIndices` does.
     ZEBIdentifier(std::string path, std::vector<int> indices, int usbNr = rules::noUsb);
+    /// Shares the text of the path rather than copying it.
+    ZEBIdentifier(SharedPath path, std::span<const int> indices, int usbNr);
     explicit ZEBIdentifier(const rules::IIdentifier& other);
     /// Null gives the default identifier.
     explicit ZEBIdentifier(const rules::IIdentifier* other);
@@ -41,7 +47,18 @@ public:
     /// Throws as `checkIndices` does, and is then unchanged.
     void assign(const rules::IIdentifier& other) { *this = ZEBIdentifier(other); }
 
-    const std::string& getName() const override { return path_; }
+    /// Takes another instance in place, keeping the memory of the index vector: `fill` writes the `depth` indices,
+    /// which must be at least one, into the span that it is given.
+    template <typename Fill>
+    void moveTo(SharedPath path, std::size_t depth, int usbNr, Fill&& fill) {
+        path_ = std::move(path);
+        indices_.resize(depth);
+        std::forward<Fill>(fill)(std::span<int>(indices_));
+        usbNr_ = usbNr;
+    }
+
+    const std::string& getName() const override { return *path_; }
+    const SharedPath& getSharedPath() const { return path_; }
     const std::vector<int>& getIndices() const override { return indices_; }
     int getUsbNr() const override { return usbNr_; }
     std::unique_ptr<rules::IIdentifier> clone() const override;
@@ -65,9 +82,11 @@ public:
     }
 
 private:
-    std::string path_;
+    SharedPath path_ = emptyPath();
     std::vector<int> indices_{1, 1};
     int usbNr_ = rules::noUsb;
+
+    static const SharedPath& emptyPath();
 };
 
 }  // namespace tavo::zeb2

@@ -127,7 +127,7 @@ std::vector<const IndexFeldInfo*> enclosingEntries(const ContainerIndexTable& ta
 }
 
 void fillDefaultIndexValues(ZEBDaten& block, const ContainerIndexTable& table) {
-    ValueMap defaults;
+    ValueMap defaults = block.getWerte().emptyLike();
     for (const auto& [identifier, wert] : block.getWerte()) {
         for (const IndexFeldInfo* info : enclosingEntries(table, identifier.getName())) {
             if (!info->defaultValue.empty()) {
@@ -135,8 +135,8 @@ void fillDefaultIndexValues(ZEBDaten& block, const ContainerIndexTable& table) {
             }
         }
     }
-    for (auto& [identifier, wert] : defaults) {
-        block.insertWert(identifier, std::move(wert));
+    for (const auto& [identifier, wert] : defaults) {
+        block.insertWert(identifier, wert);
     }
 }
 
@@ -164,7 +164,7 @@ ZEBIdentifier renumbered(const ZEBIdentifier& identifier, const ZEBDaten& block,
 }
 
 void reindexValues(ZEBDaten& block, const ContainerIndexTable& table, const rules::IMetaDatenartVZApp& meta) {
-    ValueMap werte;
+    ValueMap werte = block.getWerte().emptyLike();
     ZEBRabeDaten rabeDaten = block.getRabeDaten();
     rabeDaten.clearReferenzIds();
     for (const auto& [identifier, wert] : block.getWerte()) {
@@ -172,7 +172,7 @@ void reindexValues(ZEBDaten& block, const ContainerIndexTable& table, const rule
         if (std::string referenzId = block.getRabeDaten().getReferenzId(identifier); !referenzId.empty()) {
             rabeDaten.addReferenzId(target, std::move(referenzId));
         }
-        werte.emplace(std::move(target), wert);
+        werte.emplace(target, wert);
     }
     block.setWerte(std::move(werte));
     block.setRabeDaten(std::move(rabeDaten));

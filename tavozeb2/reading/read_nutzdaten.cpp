@@ -57,11 +57,12 @@ XmlQuery envelopeQuery() {
     return root;
 }
 
-std::unique_ptr<ZEBDaten> createBlock(std::size_t number, ReadMode mode) {
+std::unique_ptr<ZEBDaten> createBlock(std::size_t number, ReadMode mode, std::shared_ptr<FieldPathTable> paths) {
     if (mode == ReadMode::Erklaerung) {
         return std::make_unique<ZEBEErklDaten>();
     }
-    return std::make_unique<ZEBDaten>(std::string(blockPath) + '[' + std::to_string(number) + "]/Nutzdaten[1]");
+    return std::make_unique<ZEBDaten>(std::string(blockPath) + '[' + std::to_string(number) + "]/Nutzdaten[1]",
+                                      std::move(paths));
 }
 
 /// False, with an error in the log, when a text cannot be decoded.
@@ -92,7 +93,7 @@ public:
             logError("Mehrere Nutzdaten-Elemente innerhalb des ", number, ". Nutzdatenblocks gefunden");
             return TAVO_IO_READER_MEHRFACHE_NUTZDATEN_ELEMENTE;
         }
-        std::unique_ptr<ZEBDaten> block = createBlock(number, mode_);
+        std::unique_ptr<ZEBDaten> block = createBlock(number, mode_, paths_);
         if (!readHeader(element.getChildResult(headerPath), *block)) {
             return TAVO_IO_PARSE_FEHLER;
         }
@@ -129,6 +130,8 @@ private:
     ReadMode mode_;
     Progress progress_;
     std::unique_ptr<ZEBNutzdatenListe> blocks_ = std::make_unique<ZEBNutzdatenListe>();
+    /// Each path that the request names is held once, for all its blocks.
+    std::shared_ptr<FieldPathTable> paths_ = std::make_shared<FieldPathTable>();
 };
 
 }  // namespace

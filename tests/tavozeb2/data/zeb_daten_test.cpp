@@ -166,7 +166,7 @@ TEST(ErklDaten, TheFirstKennnummerAndZuordnungStay) {
 
     block.addZuordnung(first("/A/B"), "1");
     block.addZuordnung(first("/A/B"), "2");
-    EXPECT_EQ(block.getZuordnungen().at(first("/A/B")), "1");
+    EXPECT_EQ(textOrEmpty(block.getZuordnungen(), first("/A/B")), "1");
 }
 
 TEST(Base64Length, CountsOnlySymbols) {

@@ -1,0 +1,220 @@
+#include "tavozeb2/data/value_map.h"
+
+#include <algorithm>
+#include <compare>
+#include <span>
+
+#include <boost/container/small_vector.hpp>
+
+namespace tavo::zeb2 {
+namespace {
+
+/// Of two different texts of one table, or of a table's text and any other.
+std::strong_ordering comparePaths(const std::string& a, const std::string& b) {
+    return a.compare(b) <=> 0;
+}
+
+// Both chains are walked outwards together from the same depth, so the last difference met is the outermost one. Where
+// they meet, the rest is shared.
+template <typename Level>
+std::strong_ordering compareChains(const Level* a, std::uint32_t aDepth, const Level* b, std::uint32_t bDepth) {
+    const std::strong_ordering byLength = aDepth <=> bDepth;
+    for (; aDepth > bDepth; --aDepth) {
+        a = a->outer;
+    }
+    for (; bDepth > aDepth; --bDepth) {
+        b = b->outer;
+    }
+    std::strong_ordering order = std::strong_ordering::equal;
+    for (; a != b; a = a->outer, b = b->outer) {
+        if (a->index != b->index) {
+            order = a->index <=> b->index;
+        }
+    }
+    return std::is_eq(order) ? byLength : order;
+}
+
+template <typename Level>
+std::strong_ordering compareChain(const Level* chain, std::uint32_t depth, std::span<const int> indices) {
+    const std::strong_ordering byLength = std::size_t{depth} <=> indices.size();
+    std::strong_ordering order = std::strong_ordering::equal;
+    for (std::uint32_t level = depth; level-- > 0; chain = chain->outer) {
+        if (level < indices.size() && chain->index != indices[level]) {
+            order = chain->index <=> indices[level];
+        }
+    }
+    return std::is_eq(order) ? byLength : order;
+}
+
+}  // namespace
+
+// Order
+
+bool ValueMap::Order::operator()(const Key& a, const Key& b) const {
+    if (a.path != b.path) {
+        return std::is_lt(comparePaths(**a.path, **b.path));
+    }
+    if (a.usbNr != b.usbNr) {
+        return a.usbNr < b.usbNr;
+    }
+    return std::is_lt(compareChains(a.innermost, a.depth, b.innermost, b.depth));
+}
+
+bool ValueMap::Order::operator()(const Key& a, const rules::IIdentifier& b) const {
+    if (const auto order = comparePaths(**a.path, b.getName()); std::is_neq(order)) {
+        return std::is_lt(order);
+    }
+    if (a.usbNr != b.getUsbNr()) {
+        return a.usbNr < b.getUsbNr();
+    }
+    return std::is_lt(compareChain(a.innermost, a.depth, b.getIndices()));
+}
+
+bool ValueMap::Order::operator()(const rules::IIdentifier& a, const Key& b) const {
+    if (const auto order = comparePaths(a.getName(), **b.path); std::is_neq(order)) {
+        return std::is_lt(order);
+    }
+    if (a.getUsbNr() != b.usbNr) {
+        return a.getUsbNr() < b.usbNr;
+    }
+    return std::is_gt(compareChain(b.innermost, b.depth, a.getIndices()));
+}
+
+// Iteration
+
+ValueMap::const_iterator::const_iterator(Entries::const_iterator entry, Entries::const_iterator end)
+    : entry_(entry), end_(end) {
+    show();
+}
+
+ValueMap::const_iterator& ValueMap::const_iterator::operator++() {
+    ++entry_;
+    show();
+    return *this;
+}
+
+ValueMap::const_iterator ValueMap::const_iterator::operator++(int) {
+    const_iterator before = *this;
+    ++*this;
+    return before;
+}
+
+void ValueMap::const_iterator::show() {
+    if (entry_ == end_) {
+        return;
+    }
+    const Key& key = entry_->first;
+    if (!identifier_) {
+        identifier_.emplace();
+    }
+    identifier_->moveTo(*key.path, key.depth, key.usbNr, [&key](std::span<int> indices) {
+        const Level* level = key.innermost;
+        for (auto slot = indices.rbegin(); slot != indices.rend(); ++slot, level = level->outer) {
+            *slot = level->index;
+        }
+    });
+}
+
+// Filling
+
+ValueMap::ValueMap(std::initializer_list<std::pair<ZEBIdentifier, std::string>> entries) {
+    for (const auto& [identifier, text] : entries) {
+        emplace(identifier, text);
+    }
+}
+
+ValueMap::ValueMap(const ValueMap& other) : paths_(other.paths_) {
+    for (const auto& [identifier, text] : other) {
+        emplace(identifier, text);
+    }
+}
+
+ValueMap& ValueMap::operator=(const ValueMap& other) {
+    if (this != &other) {
+        ValueMap copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+bool ValueMap::emplace(const rules::IIdentifier& identifier, std::string text) {
+    const Key key = keyOf(identifier);
+    const bool isLast = !entries_.empty() && Order()(std::prev(entries_.end())->first, key);
+    const auto size = entries_.size();
+    if (isLast) {
+        entries_.emplace_hint(entries_.end(), key, std::move(text));
+    } else {
+        entries_.try_emplace(key, std::move(text));
+    }
+    return entries_.size() > size;
+}
+
+void ValueMap::insert_or_assign(const rules::IIdentifier& identifier, std::string text) {
+    const Key key = keyOf(identifier);
+    const bool isLast = entries_.empty() || Order()(std::prev(entries_.end())->first, key);
+    if (isLast) {
+        entries_.emplace_hint(entries_.end(), key, std::move(text));
+    } else {
+        entries_.insert_or_assign(key, std::move(text));
+    }
+}
+
+ValueMap::const_iterator ValueMap::find(const rules::IIdentifier& identifier) const {
+    return {entries_.find(identifier), entries_.end()};
+}
+
+void ValueMap::clear() {
+    entries_.clear();
+    levelChunks_.clear();
+    levelsInLastChunk_ = 0;
+    lastChunkSize_ = 0;
+    lastInnermost_ = nullptr;
+    lastDepth_ = 0;
+}
+
+ValueMap::Key ValueMap::keyOf(const rules::IIdentifier& identifier) {
+    const std::vector<int>& indices = identifier.getIndices();
+    ZEBIdentifier::checkIndices(indices);
+    if (paths_ == nullptr) {
+        paths_ = std::make_shared<FieldPathTable>();
+    }
+    const ZEBIdentifier::SharedPath& path = paths_->intern(identifier.getName());
+
+    boost::container::small_vector<const Level*, 8> lastChain(lastDepth_);
+    const Level* level = lastInnermost_;
+    for (auto slot = lastChain.rbegin(); slot != lastChain.rend(); ++slot, level = level->outer) {
+        *slot = level;
+    }
+    std::size_t shared = 0;
+    while (shared < lastChain.size() && shared < indices.size() && lastChain[shared]->index == indices[shared]) {
+        ++shared;
+    }
+    const Level* innermost = shared > 0 ? lastChain[shared - 1] : nullptr;
+    for (std::size_t position = shared; position < indices.size(); ++position) {
+        innermost = addLevel(innermost, indices[position]);
+    }
+    lastInnermost_ = innermost;
+    lastDepth_ = static_cast<std::uint32_t>(indices.size());
+    return {&path, innermost, lastDepth_, identifier.getUsbNr()};
+}
+
+const ValueMap::Level* ValueMap::addLevel(const Level* outer, int index) {
+    constexpr std::size_t firstChunk = 8;
+    constexpr std::size_t largestChunk = 4'096;
+    if (levelsInLastChunk_ == lastChunkSize_) {
+        lastChunkSize_ = levelChunks_.empty() ? firstChunk : std::min(2 * lastChunkSize_, largestChunk);
+        levelChunks_.push_back(std::make_unique_for_overwrite<Level[]>(lastChunkSize_));
+        levelsInLastChunk_ = 0;
+    }
+    Level& level = levelChunks_.back()[levelsInLastChunk_++];
+    level = {outer, index};
+    return &level;
+}
+
+bool operator==(const ValueMap& a, const ValueMap& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+               return x.first == y.first && x.second == y.second;
+           });
+}
+
+}  // namespace tavo::zeb2

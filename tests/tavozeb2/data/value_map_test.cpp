@@ -1,0 +1,102 @@
+#include "tavozeb2/data/value_map.h"
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "rules/base/identifiers/rt_external_identifier.h"
+
+namespace tavo::zeb2 {
+namespace {
+
+/// Instances whose index vectors share prefixes, differ in length, and lie on several paths and sub-areas.
+std::vector<ZEBIdentifier> mixedInstances() {
+    return {
+        {"/A/B", {1}},          {"/A/B", {1, 1}},       {"/A/B", {1, 2}},    {"/A/B", {2}},
+        {"/A/B", {1, 1, 1}},    {"/A/B", {1, 1, 2}},    {"/A/B", {1, 2, 1}}, {"/A/B", {2, 1, 1}},
+        {"/A/B", {10, 1}},      {"/A/B", {1, 1}, 3},    {"/A/B", {1, 1}, 1}, {"/A/C", {1, 1}},
+        {"/A", {1, 1}},         {"/A/B/C", {1, 1, 1}},  {"/B", {1}},         {"/A/B", {1, 3, 1, 7}},
+        {"/A/B", {1, 3, 1, 6}}, {"/A/B", {1, 3, 2, 1}},
+    };
+}
+
+std::vector<ZEBIdentifier> identifiersOf(const ValueMap& values) {
+    std::vector<ZEBIdentifier> identifiers;
+    for (const auto& [identifier, text] : values) {
+        identifiers.push_back(identifier);
+    }
+    return identifiers;
+}
+
+TEST(ValueMap, RunsInIdentifierOrderWhateverTheOrderOfFilling) {
+    std::vector<ZEBIdentifier> expected = mixedInstances();
+    std::ranges::sort(expected, [](const ZEBIdentifier& a, const ZEBIdentifier& b) { return a < b; });
+    std::mt19937 random(2017);
+    for (int round = 0; round < 20; ++round) {
+        std::vector<ZEBIdentifier> filling = mixedInstances();
+        std::ranges::shuffle(filling, random);
+        ValueMap values;
+        for (const ZEBIdentifier& identifier : filling) {
+            values.insert_or_assign(identifier, identifier.getName());
+        }
+        EXPECT_EQ(identifiersOf(values), expected);
+    }
+}
+
+TEST(ValueMap, FindsAnInstanceByAnIdentifierOfAnyClass) {
+    ValueMap values;
+    for (const ZEBIdentifier& identifier : mixedInstances()) {
+        values.emplace(identifier, identifier.getName() + std::to_string(identifier.getIndices().back()));
+    }
+    EXPECT_EQ(*findText(values, rules::RtExternalIdentifier("/A/B", {1, 3, 1, 6}, rules::noUsb)), "/A/B6");
+    EXPECT_EQ(*findText(values, rules::RtExternalIdentifier("/A/B", {1, 1}, 3)), "/A/B1");
+    EXPECT_EQ(findText(values, rules::RtExternalIdentifier("/A/B", {1, 3}, rules::noUsb)), nullptr);
+    EXPECT_EQ(findText(values, rules::RtExternalIdentifier("/A/B", {1, 3, 1}, rules::noUsb)), nullptr);
+    EXPECT_EQ(findText(values, rules::RtExternalIdentifier("/A/D", {1, 1}, rules::noUsb)), nullptr);
+}
+
+TEST(ValueMap, KeepsOrReplacesTheTextOfAnInstance) {
+    ValueMap values;
+    EXPECT_TRUE(values.emplace(ZEBIdentifier("/A/B", {1, 2}), "first"));
+    EXPECT_FALSE(values.emplace(ZEBIdentifier("/A/B", {1, 2}), "second"));
+    EXPECT_EQ(textOrEmpty(values, ZEBIdentifier("/A/B", {1, 2})), "first");
+    values.insert_or_assign(ZEBIdentifier("/A/B", {1, 2}), "third");
+    EXPECT_EQ(textOrEmpty(values, ZEBIdentifier("/A/B", {1, 2})), "third");
+    EXPECT_EQ(values.size(), 1U);
+}
+
+TEST(ValueMap, ACopyAndAnEmptyOneShareTheTableOfPaths) {
+    ValueMap values;
+    values.emplace(ZEBIdentifier("/A/B", {1, 1}), "x");
+    const ValueMap copy = values;
+    ValueMap other = values.emptyLike();
+    other.emplace(ZEBIdentifier("/A/B", {2, 1}), "y");
+    const ZEBIdentifier::SharedPath path = values.begin().identifier().getSharedPath();
+    EXPECT_EQ(copy.begin().identifier().getSharedPath(), path);
+    EXPECT_EQ(other.begin().identifier().getSharedPath(), path);
+    EXPECT_EQ(copy, values);
+    EXPECT_NE(other, values);
+}
+
+// An instance deep down costs a level of its own, not a copy of all the levels above it.
+TEST(ValueMap, ShowsTheWholeIndexVectorOfADeepInstance) {
+    ValueMap values;
+    std::vector<int> indices(300, 1);
+    for (int last = 3; last >= 1; --last) {
+        indices.back() = last;
+        values.insert_or_assign(ZEBIdentifier("/deep", indices), std::to_string(last));
+    }
+    int expected = 1;
+    for (const auto& [identifier, text] : values) {
+        indices.back() = expected;
+        EXPECT_EQ(identifier.getIndices(), indices);
+        EXPECT_EQ(text, std::to_string(expected++));
+    }
+}
+
+}  // namespace
+}  // namespace tavo::zeb2
