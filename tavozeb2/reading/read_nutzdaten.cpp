@@ -140,7 +140,7 @@ ResultCode readNutzdaten(iface::PluginHost& host, iface::IProcessingRequest& req
                          ReadMode mode) {
     const TraceScope trace(LogLevel::Info, "tavo::zeb2::readNutzdaten");
     logInfo("Lese DatenTeil...");
-    const XmlResultSet envelope =
+    XmlResultSet envelope =
         util::xml::readXmlResultSet(request.getXml(), envelopeQuery(), {.expectedEncoding = "UTF-8"});
     if (envelope.hasError()) {
         logError("Fehler beim Lesen der XML-Daten: ", envelope.getErrorMessage());
@@ -154,17 +154,18 @@ ResultCode readNutzdaten(iface::PluginHost& host, iface::IProcessingRequest& req
     }
     request.setDatenTeilPosition(*datenTeil);
 
-    const std::vector<XmlResultSet> elements = envelope.getChildResults(blockPath);
+    std::vector<XmlResultSet> elements = std::move(envelope).takeChildResults(blockPath);
     if (elements.empty()) {
         logError("Kein Nutzdatenblock in den XML-Daten gefunden");
         return TAVO_IO_PARSE_FEHLER;
     }
 
     BlockReader blocks(host, reader, mode, elements.size());
-    for (const XmlResultSet& element : elements) {
+    for (XmlResultSet& element : elements) {
         if (const ResultCode code = blocks.readNext(element); code != TAVO_OK) {
             return code;
         }
+        element = {};
     }
     blocks.deliverTo(request);
     return TAVO_OK;

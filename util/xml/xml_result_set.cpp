@@ -109,6 +109,19 @@ std::vector<XmlResultSet> XmlResultSet::getChildResults(Key query) const {
     return convertEach(entry(query).childSets, [this](const Entries& childSet) { return childResult(childSet); });
 }
 
+std::vector<XmlResultSet> XmlResultSet::takeChildResults(Key query) && {
+    const bool isSoleHolder = entries_.use_count() == 1;
+    std::vector<XmlResultSet> results = getChildResults(query);
+    if (isSoleHolder) {
+        // The entries were made for this set alone, and nothing but its results reads them from here on.
+        for (XmlResultSet& result : results) {
+            result.entries_ = std::make_shared<const Entries>(std::move(const_cast<Entries&>(*result.entries_)));
+        }
+    }
+    entries_.reset();
+    return results;
+}
+
 const XmlResultEntry& XmlResultSet::entry(Key query) const {
     static const XmlResultEntry none;
     const auto* const path = std::get_if<std::string_view>(&query.key_);

@@ -115,6 +115,9 @@ public:
     XmlResultSet getChildResult(Key query) const;
     /// The same for every occurrence.
     std::vector<XmlResultSet> getChildResults(Key query) const;
+    /// The same, for a set that is no longer needed. Where no copy of the set shares its entries, those of each
+    /// occurrence move into its result, which frees them when it goes, rather than all staying until the last goes.
+    std::vector<XmlResultSet> takeChildResults(Key query) &&;
 
 private:
     using Entries = std::vector<XmlResultEntry>;

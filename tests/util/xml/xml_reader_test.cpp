@@ -111,6 +111,23 @@ TEST(XmlReader, KeepsChildResultsAlignedWithTheirOccurrences) {
     static_assert(!std::is_convertible_v<char, Key> && !std::is_convertible_v<bool, Key>);
 }
 
+TEST(XmlReader, TakesChildResultsThatStandAloneAndLeavesACopyWhole) {
+    XmlQuery block("/r/b");
+    block.addChild(XmlQuery("n"));
+    constexpr std::string_view document = "<r><b><n>x</n></b><b><n>y</n></b></r>";
+    for (const bool isCopied : {false, true}) {
+        XmlResultSet set = readXmlResultSet(document, XmlQuery::rootOf(block));
+        const XmlResultSet copy = isCopied ? set : XmlResultSet();
+        std::vector<XmlResultSet> blocks = std::move(set).takeChildResults("/r/b");
+        ASSERT_EQ(blocks.size(), 2U);
+        blocks[0] = {};
+        EXPECT_EQ(blocks[1].getString("n"), "y");
+        if (isCopied) {
+            EXPECT_EQ(copy.getChildResults("/r/b").at(0).getString("n"), "x");
+        }
+    }
+}
+
 TEST(XmlReader, ReportsOnlyTheNamespacesThatAnElementDeclaresItself) {
     const auto result =
         read("<a xmlns='u'><x><y xmlns:s='w'/></x><p:b xmlns:p='v&amp;' x='1' xmlns=''/><b xmlnsx='u'/></a>", "/a/b");
