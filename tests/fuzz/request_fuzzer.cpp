@@ -17,7 +17,13 @@ namespace {
 
 using namespace tavo::standin;
 
+// Every input is a test case at a fixed time that asks for all rules, so that the period rules run too and a find
+// repeats on any other day. The periods of the seeds in tests/fuzz/seeds/ are chosen against this time.
+constexpr const char* testDate = "20170415120000";
+
 struct Fixture {
+    Fixture() { settings.testDate = testDate; }
+
     Settings settings;
     // Every line is built, as for a host that keeps them all, and goes nowhere.
     std::ostream nowhere{nullptr};
@@ -30,8 +36,9 @@ struct Fixture {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Fixture fixture;
-    Request request(std::string(reinterpret_cast<const char*>(data), size),
-                    {.pdfOutput = PdfOutput::Memory, .pdfPath = "fuzz-%t.pdf"});
+    Request request(
+        std::string(reinterpret_cast<const char*>(data), size),
+        {.rules = RuleKind::All, .testCase = true, .pdfOutput = PdfOutput::Memory, .pdfPath = "fuzz-%t.pdf"});
     Results results;
     PrintEngine engine;
     // The host catches whatever leaves an operation; a crash or a sanitizer's report is what counts here.
