@@ -29,7 +29,7 @@ void NutzdatenHandler::endElement(const XMLCh* /*uri*/, const XMLCh* localName, 
 
 void NutzdatenHandler::characters(const XMLCh* text, XMLSize_t length) {
     if (inLeaf_) {
-        text_.append(text, length);
+        text_.append({text, length});
     }
 }
 
@@ -38,7 +38,7 @@ std::optional<std::string> NutzdatenHandler::takeLeafText() {
         return std::nullopt;
     }
     inLeaf_ = false;
-    return transcoder_.toUtf8(text_);
+    return text_.take();
 }
 
 void NutzdatenHandler::checkPathLength(std::string_view path) {

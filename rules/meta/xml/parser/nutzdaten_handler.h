@@ -7,6 +7,7 @@
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
+#include "rules/meta/xml/parser/leaf_text.h"
 #include "rules/meta/xml/parser/universal_string_transcoder.h"
 
 namespace varnekrules_54_0 {
@@ -29,7 +30,7 @@ public:
 
 protected:
     NutzdatenHandler(UniversalStringTranscoder& transcoder, ILogger& logger)
-        : transcoder_(transcoder), logger_(logger) {}
+        : transcoder_(transcoder), logger_(logger), text_(transcoder) {}
 
     virtual void openElement(const XMLCh* uri, const XMLCh* localName, const xercesc::Attributes& attributes) = 0;
     virtual void closeElement(const XMLCh* localName) = 0;
@@ -53,8 +54,7 @@ private:
     ILogger& logger_;
     int depth_ = 0;
     bool inLeaf_ = false;
-    // Kept as UTF-16 until the leaf ends, because the parser may split a surrogate pair between two pieces.
-    std::u16string text_;
+    LeafText text_;
 };
 
 }  // namespace varnekrules_54_0

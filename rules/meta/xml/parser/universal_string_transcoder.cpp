@@ -1,5 +1,7 @@
 #include "rules/meta/xml/parser/universal_string_transcoder.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <vector>
 
@@ -10,7 +12,10 @@ namespace varnekrules_54_0 {
 namespace {
 
 constexpr XMLSize_t blockSize = 4096;
-constexpr std::size_t maxBytesPerUnit = 4;
+// A text is converted through a buffer of this many units, so that a long one needs no second copy of its size.
+constexpr std::size_t unitsPerPass = 1024;
+// A unit of the Basic Multilingual Plane takes up to three bytes, a surrogate pair four.
+constexpr std::size_t maxBytesPerUnit = 3;
 
 std::unique_ptr<xercesc::XMLTranscoder> makeUtf8Transcoder() {
     try {
@@ -26,9 +31,24 @@ std::unique_ptr<xercesc::XMLTranscoder> makeUtf8Transcoder() {
     }
 }
 
-// Xerces raises for most faults itself, but stops in silence at a character that is cut short.
-[[noreturn]] void throwMalformed() {
-    throw xercesc::TranscodingException(__FILE__, __LINE__, xercesc::XMLExcepts::Trans_BadSrcSeq);
+// The size in UTF-8 of a text whose surrogates come in pairs, each of which takes four bytes.
+std::size_t utf8Size(std::u16string_view text) {
+    std::size_t size = 0;
+    for (const char16_t unit : text) {
+        const bool isSurrogate = unit >= 0xD800 && unit <= 0xDFFF;
+        size += unit < 0x80 ? 1 : unit < 0x800 || isSurrogate ? 2 : 3;
+    }
+    return size;
+}
+
+// Most texts fit into one pass, and an empty string that has no room is allocated at their size. Appending would double
+// its capacity.
+void append(std::string& utf8, std::string_view converted) {
+    if (utf8.empty() && utf8.capacity() < converted.size()) {
+        utf8 = std::string(converted);
+    } else {
+        utf8 += converted;
+    }
 }
 
 }  // namespace
@@ -36,17 +56,36 @@ std::unique_ptr<xercesc::XMLTranscoder> makeUtf8Transcoder() {
 UniversalStringTranscoder::UniversalStringTranscoder() : transcoder_(makeUtf8Transcoder()) {}
 
 std::string UniversalStringTranscoder::toUtf8(std::u16string_view text) {
-    if (scratch_.size() < maxBytesPerUnit * text.size()) {
-        scratch_.resize(maxBytesPerUnit * text.size());
-    }
-    XMLSize_t unitsEaten = 0;
-    const XMLSize_t length =
-        transcoder_->transcodeTo(text.data(), text.size(), reinterpret_cast<XMLByte*>(scratch_.data()), scratch_.size(),
-                                 unitsEaten, xercesc::XMLTranscoder::UnRep_Throw);
-    if (unitsEaten != text.size()) {
+    std::string utf8;
+    if (!appendUtf8(text, utf8).empty()) {
         throwMalformed();
     }
-    return {scratch_.data(), length};
+    return utf8;
+}
+
+// Xerces stops in front of a high surrogate that ends what it is given, and converts it with the next pass. So a pass
+// takes nothing only when the text is that surrogate alone.
+std::u16string_view UniversalStringTranscoder::appendUtf8(std::u16string_view text, std::string& utf8) {
+    if (text.size() > unitsPerPass) {
+        utf8.reserve(utf8.size() + utf8Size(text));
+    }
+    std::array<char, maxBytesPerUnit * unitsPerPass> converted;
+    while (!text.empty()) {
+        XMLSize_t unitsEaten = 0;
+        const XMLSize_t length = transcoder_->transcodeTo(
+            text.data(), std::min(text.size(), unitsPerPass), reinterpret_cast<XMLByte*>(converted.data()),
+            converted.size(), unitsEaten, xercesc::XMLTranscoder::UnRep_Throw);
+        if (unitsEaten == 0) {
+            break;
+        }
+        append(utf8, {converted.data(), length});
+        text.remove_prefix(unitsEaten);
+    }
+    return text;
+}
+
+void UniversalStringTranscoder::throwMalformed() {
+    throw xercesc::TranscodingException(__FILE__, __LINE__, xercesc::XMLExcepts::Trans_BadSrcSeq);
 }
 
 std::string UniversalStringTranscoder::toUtf8(const XMLCh* text) {

@@ -18,13 +18,18 @@ public:
     std::string toUtf8(std::u16string_view text);
     /// A null text gives the empty string.
     std::string toUtf8(const XMLCh* text);
+    /// Appends `text` to `utf8`, but for a high surrogate at its end, whose pair is still to come: that one is
+    /// answered, to be put before the text that follows. Otherwise the answer is empty.
+    std::u16string_view appendUtf8(std::u16string_view text, std::string& utf8);
+    /// Raises what a text that cannot be converted whole raises, for a fault that Xerces passes over in silence: a
+    /// character cut short, say.
+    [[noreturn]] static void throwMalformed();
 
     /// A zero byte is refused too, since Xerces would take it for the end of the text.
     std::u16string fromUtf8(std::string_view text);
 
 private:
     std::unique_ptr<xercesc::XMLTranscoder> transcoder_;
-    std::string scratch_;
 };
 
 }  // namespace varnekrules_54_0

@@ -1,0 +1,38 @@
+#include "rules/meta/xml/parser/leaf_text.h"
+
+#include <gtest/gtest.h>
+
+namespace varnekrules_54_0 {
+namespace {
+
+TEST(LeafText, JoinsThePiecesAndThePairsThatTheParserSplitsBetweenThem) {
+    UniversalStringTranscoder transcoder;
+    LeafText text(transcoder);
+    for (const std::u16string_view piece : {u"a", u"\xD83D", u"",
+                                            u"\xDE00"
+                                            u"b",
+                                            u"€"}) {
+        text.append(piece);
+    }
+    EXPECT_EQ(text.take(),
+              "a\xF0\x9F\x98\x80"
+              "b\xE2\x82\xAC");
+    EXPECT_EQ(text.take(), "");
+
+    text.append(u"lost\xD83D");
+    text.clear();
+    text.append(u"x");
+    EXPECT_EQ(text.take(), "x");
+}
+
+TEST(LeafText, RaisesForATextThatEndsInsideAPairAndBeginsAnew) {
+    UniversalStringTranscoder transcoder;
+    LeafText text(transcoder);
+    text.append(u"a\xD83D");
+    EXPECT_THROW(text.take(), xercesc::XMLException);
+    text.append(u"b");
+    EXPECT_EQ(text.take(), "b");
+}
+
+}  // namespace
+}  // namespace varnekrules_54_0
