@@ -27,6 +27,21 @@ Texts placeholderTexts() {
     return {std::string(FeldWerteSpeicher::placeholderValue), std::string(FeldWerteSpeicher::placeholderValue)};
 }
 
+/// Turns every "\r\n" into "\n". In place, for a value may be long.
+void joinLineEnds(std::string& value) {
+    std::size_t kept = value.find('\r');
+    if (kept == std::string::npos) {
+        return;
+    }
+    for (std::size_t i = kept; i < value.size(); ++i) {
+        const bool endsLine = value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n';
+        if (!endsLine) {
+            value[kept++] = value[i];
+        }
+    }
+    value.resize(kept);
+}
+
 Platzhalter groupName(const IIdentifier& input, std::size_t position) {
     return {"<groupName>", std::string(pathPrefix(input.getName(), static_cast<int>(position)))};
 }
@@ -183,9 +198,7 @@ PruefErgebnis CheckCommand::FormalCheck::checkFieldContent(std::string& value, c
     if (isTooLong(value)) {
         return refuse(error_key::wertZuLang, Error::WertZuLang);
     }
-    if (value.find('\r') != std::string::npos) {
-        value = replaceAll(value, "\r\n", "\n");
-    }
+    joinLineEnds(value);
     if (value.empty()) {
         return refuse(error_key::feldLeer, Error::FeldLeer);
     }

@@ -100,12 +100,14 @@ TEST(FormalCheck, StoresValuesAsGivenAndInInternalForm) {
     run.parameters.darstellung.setWert("DezimalTrenner", ",");
     run.add("Betrag", {1, 1}, "12,50").add("Bemerkung", {1, 3}, "a\r\nb").add("Anlage", {1, 1}, "");
     run.add("Bemerkung", {1, 2}, "\r\n");  // A line end is no empty value.
+    run.add("Bemerkung", {1, 1}, "a\r\r\nb\r");
 
     EXPECT_THAT(run.findings(), IsEmpty());
     EXPECT_EQ(run.store().getValueAsGiven({"Bemerkung", {1, 2}, noUsb}), "\n");
     EXPECT_EQ(run.store().getValue({"Betrag", {1, 1}, noUsb}), "12.50");
     EXPECT_EQ(run.store().getValueAsGiven({"Betrag", {1, 1}, noUsb}), "12,50");
     EXPECT_EQ(run.store().getValueAsGiven({"Bemerkung", {1, 3}, noUsb}), "a\nb");
+    EXPECT_EQ(run.store().getValueAsGiven({"Bemerkung", {1, 1}, noUsb}), "a\r\nb\r");
     EXPECT_EQ(run.store().getValue({"Anlage", {1, 1}, noUsb}), "X");
 }
 
