@@ -5,12 +5,23 @@
 #include <utility>
 
 namespace varnekrules_54_0 {
+namespace {
+
+// A piece of the parser goes into the last string until that one holds this much. So a long text in large pieces
+// keeps a string of the right size for each, and one in many small pieces, such as "a&amp;" a million times over,
+// has a few strings to join rather than as many as pieces.
+constexpr std::size_t joinedPieceSize = 64 * 1024;
+
+}  // namespace
 
 void LeafText::append(std::u16string_view piece) {
     if (piece.empty()) {
         return;
     }
-    std::string& utf8 = pieces_.emplace_back();
+    if (pieces_.empty() || pieces_.back().size() >= joinedPieceSize) {
+        pieces_.emplace_back();
+    }
+    std::string& utf8 = pieces_.back();
     if (!openPair_.empty()) {
         openPair_ += piece.front();
         piece.remove_prefix(1);

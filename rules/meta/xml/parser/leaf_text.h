@@ -9,8 +9,8 @@
 namespace varnekrules_54_0 {
 
 /// The text of one element in UTF-8, gathered from the pieces in which the parser hands it over. Each piece is
-/// converted as it comes, so that no copy of the whole text in UTF-16 is made, and the pieces are joined once, at the
-/// end, into a string of the text's size.
+/// converted as it comes, so that no copy of the whole text in UTF-16 is made; a long text is kept in several strings,
+/// and these are joined once, at the end, into a string of the text's size.
 class LeafText {
 public:
     explicit LeafText(UniversalStringTranscoder& transcoder) : transcoder_(transcoder) {}

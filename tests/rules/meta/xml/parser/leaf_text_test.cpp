@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/repeated.h"
+
 namespace varnekrules_54_0 {
 namespace {
 
@@ -18,6 +20,13 @@ TEST(LeafText, JoinsThePiecesAndThePairsThatTheParserSplitsBetweenThem) {
               "a\xF0\x9F\x98\x80"
               "b\xE2\x82\xAC");
     EXPECT_EQ(text.take(), "");
+
+    // Small pieces gather into strings of some 64 KB, which are joined at the end.
+    for (int n = 0; n < 50'000; ++n) {
+        text.append(u"a&");
+    }
+    text.append(u"é");
+    EXPECT_EQ(text.take(), repeated("a&", 50'000) + "\xC3\xA9");
 
     text.append(u"lost\xD83D");
     text.clear();
