@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -13,6 +16,7 @@
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "tests/host/plugin_fixture.h"
@@ -120,6 +124,65 @@ std::string tenMegabytes() {
     return text;
 }
 
+/// Elements that no field knows, one inside the other, around as many leaves.
+std::string unknownAround(const std::vector<std::string>& names, int leaves) {
+    std::string elements;
+    for (const std::string& name : names) {
+        elements += '<' + name + '>';
+    }
+    for (int n = 0; n < leaves; ++n) {
+        elements += "<b>1</b>";
+    }
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        elements += "</" + *name + '>';
+    }
+    return elements;
+}
+
+std::string longNamesAroundLeaves(const std::string& march) {
+    std::vector<std::string> names;
+    for (char letter = 'a'; names.size() < 14; ++letter) {
+        names.emplace_back(250, letter);
+    }
+    return replaced(march, "<Steuerfall>", "<Steuerfall>" + unknownAround(names, 300'000));
+}
+
+std::string shortNamesAroundLeaves(const std::string& march) {
+    std::vector<std::string> names;
+    for (int n = 0; n < 230; ++n) {
+        names.push_back('e' + std::to_string(1'000'000 + n));
+    }
+    return replaced(march, "<Steuerfall>", "<Steuerfall>" + unknownAround(names, 200'000));
+}
+
+// The step that reads the long form of Kz09 splits it at each "*".
+std::string longKz09(const std::string& march) {
+    std::string value = "12345";
+    for (int part = 0; part < 1'499'997; ++part) {
+        value += "*x";
+    }
+    value += '*';
+    return replaced(march, "<Kz09>12345<", "<Kz09>" + value + '<');
+}
+
+/// The block of the example, without line breaks and indentation, 50,000 times with a ticket of its own.
+std::string fiftyThousandSoundBlocks(const std::string& march) {
+    std::string compact;
+    std::istringstream lines(march);
+    for (std::string line; std::getline(lines, line);) {
+        compact += line.erase(0, line.find_first_not_of(' '));
+    }
+    const std::string_view end = "</Nutzdatenblock>";
+    const std::size_t begin = compact.find("<Nutzdatenblock>");
+    const std::size_t length = compact.find(end) + end.size() - begin;
+    const std::string block = compact.substr(begin, length);
+    std::string blocks;
+    for (int ticket = 1; ticket <= 50'000; ++ticket) {
+        blocks += replaced(block, "<NutzdatenTicket>1<", "<NutzdatenTicket>" + std::to_string(ticket) + '<');
+    }
+    return compact.replace(begin, length, blocks);
+}
+
 bool refused(iface::ResultCode code) {
     return code != TAVO_OK && code != TAVO_GLOBAL_HINWEISE;
 }
@@ -178,6 +241,109 @@ TEST_F(Hostile, AnswersEveryHostileRequestWithACodeAndReachesNothingOutside) {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     EXPECT_LT(usage.ru_maxrss, 2L * 1024 * 1024) << "peak kilobytes";
+}
+
+/// What a check in a child process answered, and the most memory that the child had resident at once.
+struct Peak {
+    iface::ResultCode code = TAVO_OK;
+    /// The id of the first finding, cut to fit; empty when there is none.
+    std::array<char, 32> firstFinding{};
+    /// The bytes of the texts of the findings that the host keeps.
+    std::size_t keptBytes = 0;
+    long residentBytes = 0;
+};
+
+/// Checks requests in a child process, whose peak resident size is then the check's. The host logs errors only, as
+/// kiwo-host does unless told otherwise: a warning names each value that no field knows, with its path.
+class HostileMemory : public testing::Test {
+protected:
+    /// A child starts with the pages that its parent has resident, the loaded library among them, but not with the
+    /// parent's earlier peaks; and what the check allocates dies with the child.
+    Peak checkInChild(std::string xml) const {
+        int channel[2];
+        if (::pipe(channel) != 0) {
+            throw std::system_error(errno, std::generic_category(), "no pipe");
+        }
+        const pid_t child = ::fork();
+        if (child < 0) {
+            throw std::system_error(errno, std::generic_category(), "no child");
+        }
+        if (child == 0) {
+            ::close(channel[0]);
+            const Peak peak = check(std::move(xml));
+            ::_exit(::write(channel[1], &peak, sizeof peak) == sizeof peak ? 0 : 1);
+        }
+        ::close(channel[1]);
+        Peak peak;
+        const bool reported = ::read(channel[0], &peak, sizeof peak) == sizeof peak;
+        ::close(channel[0]);
+        int status = 0;
+        rusage usage{};
+        ::wait4(child, &status, 0, &usage);
+        EXPECT_TRUE(reported && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended with " << status;
+        peak.residentBytes = usage.ru_maxrss * 1024;
+        return peak;
+    }
+
+    /// Checks in this process, and counts what the host keeps of the findings.
+    Peak check(std::string xml) const {
+        Request request(std::move(xml));
+        Results results;
+        Peak peak{.code = host.check(request, definitions, results).code};
+        for (const Finding& finding : results.findings()) {
+            peak.keptBytes += finding.ticket.size() + finding.id.size() + finding.rule.size() + finding.field.size() +
+                              finding.text.size();
+        }
+        if (!results.findings().empty()) {
+            const std::string& id = results.findings().front().id;
+            std::copy_n(id.begin(), std::min(id.size(), peak.firstFinding.size() - 1), peak.firstFinding.begin());
+        }
+        return peak;
+    }
+
+    Settings settings;
+    std::ostringstream log;
+    StreamLogger logger{log, iface::LogLevel::Error};
+    Definitions definitions;
+    Host host{KIWO_PLUGIN, {.settings = &settings, .logger = &logger}};
+    std::string march = example("march-2017");
+};
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool memoryIsMeasurable = false;
+#else
+constexpr bool memoryIsMeasurable = true;
+#endif
+
+TEST_F(HostileMemory, StaysWithinFortyMegabytesAndTwelveTimesTheRequestBeyondTheFindingsKept) {
+    if (!memoryIsMeasurable) {
+        GTEST_SKIP() << "the sanitizers keep shadow memory and a heap of their own, so a process's size says nothing "
+                        "of the plug-in's";
+    }
+    constexpr long allowanceBytes = 40'000'000;
+    constexpr long bytesPerByteOfRequest = 12;
+    const struct {
+        const char* what;
+        std::string (*request)(const std::string& march);
+        iface::ResultCode code;
+        std::string_view firstFinding;
+    } cases[] = {
+        {"14 nested long names around 300,000 leaves", longNamesAroundLeaves, TAVO_GLOBAL_PRUEF_FEHLER,
+         "feldUnbekannt"},
+        {"230 nested short names around 200,000 leaves", shortNamesAroundLeaves, TAVO_GLOBAL_PRUEF_FEHLER,
+         "feldUnbekannt"},
+        {"a Kz09 of 3 million characters", longKz09, TAVO_GLOBAL_PRUEF_FEHLER, "wertZuLang"},
+        {"50,000 sound blocks", fiftyThousandSoundBlocks, TAVO_OK, ""},
+    };
+    for (const auto& c : cases) {
+        std::string xml = c.request(march);
+        const long size = static_cast<long>(xml.size());
+        const Peak peak = checkInChild(std::move(xml));
+        EXPECT_EQ(peak.code, c.code) << c.what;
+        EXPECT_EQ(peak.firstFinding.data(), c.firstFinding) << c.what;
+        EXPECT_LE(peak.residentBytes, allowanceBytes + bytesPerByteOfRequest * size + static_cast<long>(peak.keptBytes))
+            << c.what << ": a request of " << size << " bytes, findings of " << peak.keptBytes << " bytes";
+    }
 }
 
 TEST_F(Hostile, RefusesARequestCutAnywhereBeforeItsEnd) {
