@@ -1,5 +1,6 @@
 #include "rules/meta/model/meta_entity.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "rules/meta/getters.h"
@@ -13,11 +14,24 @@ const std::string& MetaEntity::getName() const {
 
 const boost::any& MetaEntity::getWert(std::string_view key) const {
     static const boost::any unset;
-    if (const auto value = values_.find(key); value != values_.end()) {
+    if (const auto value = lowerBound(key); value != values_.end() && value->first == key) {
         return value->second;
     }
     pruefeSchluessel(key);
     return unset;
+}
+
+std::vector<MetaEntity::Entry>::const_iterator MetaEntity::lowerBound(std::string_view key) const {
+    return std::ranges::lower_bound(values_, key, {}, &Entry::first);
+}
+
+boost::any& MetaEntity::slot(std::string_view key) {
+    const std::string& known = pruefeSchluessel(key);
+    const auto position = values_.begin() + (lowerBound(known) - values_.cbegin());
+    if (position != values_.end() && position->first == known) {
+        return position->second;
+    }
+    return values_.emplace(position, known, boost::any())->second;
 }
 
 const std::string& MetaEntity::pruefeSchluessel(std::string_view key) const {

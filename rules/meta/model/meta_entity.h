@@ -1,9 +1,11 @@
 #pragma once
 
 #include <initializer_list>
-#include <map>
 #include <span>
+#include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "rules/meta/keys.h"
 #include "rules/meta/meta_interfaces.h"
@@ -15,7 +17,7 @@ namespace varnekrules_54_0 {
 class MetaEntity final : public IMetaEntity {
 public:
     /// The key set is shared by all entities of a kind and must outlive them.
-    explicit MetaEntity(const KeySet& keySet) : keySet_(keySet) {}
+    explicit MetaEntity(const KeySet& keySet) : keySet_(keySet) { values_.reserve(keySet.size()); }
 
     const KeySet& getSchluessel() const override { return keySet_; }
     const std::string& getName() const override;
@@ -24,7 +26,7 @@ public:
     /// Replaces an earlier value. Throws SchluesselNichtDefiniertException for a key outside the set.
     template <typename T>
     void setWert(Key<T> key, std::type_identity_t<T> value) {
-        values_[pruefeSchluessel(key)] = std::move(value);
+        slot(key) = std::move(value);
     }
 
     /// Sets "Annotation", unless the list is empty.
@@ -34,10 +36,18 @@ public:
     boost::any getAnnotation(const std::vector<boost::any>& params) const;
 
 private:
+    using Entry = std::pair<std::string_view, boost::any>;
+
     const std::string& pruefeSchluessel(std::string_view key) const;
+    /// The first entry whose key is not less than `key`.
+    std::vector<Entry>::const_iterator lowerBound(std::string_view key) const;
+    /// The value of a key of the set, empty until it is set.
+    boost::any& slot(std::string_view key);
 
     const KeySet& keySet_;
-    std::map<std::string_view, boost::any> values_;
+    /// By key, ascending. An entity has a few dozen keys at most, which a sorted vector holds in less room than a
+    /// tree, and with one allocation.
+    std::vector<Entry> values_;
 };
 
 KeySet makeKeySet(std::initializer_list<std::string_view> keys);
