@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "kiwo2017/rules/groups.h"
 
@@ -49,12 +50,27 @@ std::string enumeration(const std::vector<int>& boxes) {
     return text;
 }
 
-Rule::Condition forbiddenBoxFilled(const ChurchTaxRule& row) {
-    std::vector<IdentifierTemplate> boxes;
-    for (const int box : row.forbiddenBoxes) {
-        boxes.push_back(field(fieldOfBox(box)));
+/// The template of each box that a row forbids, built once for all rows.
+std::map<int, IdentifierTemplate> boxTemplates(const std::vector<ChurchTaxRule>& table) {
+    std::map<int, IdentifierTemplate> templates;
+    for (const ChurchTaxRule& row : table) {
+        for (const int box : row.forbiddenBoxes) {
+            if (!templates.contains(box)) {
+                templates.emplace(box, field(fieldOfBox(box)));
+            }
+        }
     }
-    return [steuernummer = field("Steuernummer"), landNumbers = row.landNumbers, boxes](Run run, State at) {
+    return templates;
+}
+
+Rule::Condition forbiddenBoxFilled(const ChurchTaxRule& row, const IdentifierTemplate& steuernummer,
+                                   const std::map<int, IdentifierTemplate>& boxTemplates) {
+    std::vector<IdentifierTemplate> boxes;
+    boxes.reserve(row.forbiddenBoxes.size());
+    for (const int box : row.forbiddenBoxes) {
+        boxes.push_back(boxTemplates.at(box));
+    }
+    return [steuernummer, landNumbers = row.landNumbers, boxes = std::move(boxes)](Run run, State at) {
         if (!mayHold(run.allFieldsPresent(at, steuernummer))) {
             return false;
         }
@@ -67,15 +83,19 @@ Rule::Condition forbiddenBoxFilled(const ChurchTaxRule& row) {
 }  // namespace
 
 RuleGroup churchTaxRules() {
+    const std::vector<ChurchTaxRule> table = churchTaxTable();
+    const IdentifierTemplate steuernummer = field("Steuernummer");
+    const std::map<int, IdentifierTemplate> boxes = boxTemplates(table);
     RuleGroup rules;
-    for (const ChurchTaxRule& row : churchTaxTable()) {
+    rules.reserve(table.size());
+    for (const ChurchTaxRule& row : table) {
         const std::string name = "Kiwo_LoKi_" + std::string(row.code);
         const std::string reportedField = fieldOfBox(row.reportedBox);
         const std::string message = "Im Bundesland " + std::string(row.land) +
                                     " sind Eintragungen zur Kirchensteuer in den Kennzahlen " +
                                     enumeration(row.forbiddenBoxes) + " nicht zulässig.";
         rules.emplace_back(RuleDefinition{lohnsteueranmeldung, name, "150085065", reportedField, message},
-                           forbiddenBoxFilled(row));
+                           forbiddenBoxFilled(row, steuernummer, boxes));
     }
     return rules;
 }

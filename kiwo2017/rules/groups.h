@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +17,12 @@ inline constexpr std::string_view lohnsteueranmeldung = "/Anmeldungssteuern/Steu
 
 /// Rules in the order in which they run.
 using RuleGroup = std::vector<Rule>;
+
+/// Moves the rules of a braced list into a group; the group's own braced constructor would copy each.
+template <std::size_t count>
+RuleGroup groupOf(Rule (&&rules)[count]) {
+    return {std::make_move_iterator(std::begin(rules)), std::make_move_iterator(std::end(rules))};
+}
 
 /// The fields that every return must have.
 RuleGroup mandatoryRules();

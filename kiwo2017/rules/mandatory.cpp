@@ -16,7 +16,7 @@ Rule mandatory(const RuleDefinition& definition) {
 }  // namespace
 
 RuleGroup mandatoryRules() {
-    return {
+    return groupOf({
         mandatory({anmeldungssteuern, "Erstellungsdatum_Pflichtfeld", "150085069", "Erstellungsdatum",
                    "Das Erstellungsdatum ist ein Pflichtfeld."}),
         mandatory({datenLieferant, "Name_Pflichtfeld", "150085070", "Name_0",
@@ -45,7 +45,7 @@ RuleGroup mandatoryRules() {
                    "Bitte machen Sie Angaben im Feld '$Kz83@-2@1@1@1@1$'."}),
         mandatory({lohnsteueranmeldung, "Kiwo_Kz86_AnzahlAN_Pflichtfeld", "150085062", "Kz86",
                    "Bitte machen Sie Angaben im Feld'$Kz86@-2@1@1@1@1$'."}),
-    };
+    });
 }
 
 }  // namespace tavo_kiwo_2017

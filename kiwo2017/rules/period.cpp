@@ -86,7 +86,7 @@ Rule mvk_Kiwo_Zeitraum_nicht_beendet() {
 }  // namespace
 
 RuleGroup periodRules() {
-    return {mvk_Kiwo_Zeitraum_Zukunft(), mvk_Kiwo_Zeitraum_nicht_beendet()};
+    return groupOf({mvk_Kiwo_Zeitraum_Zukunft(), mvk_Kiwo_Zeitraum_nicht_beendet()});
 }
 
 }  // namespace tavo_kiwo_2017

@@ -90,9 +90,9 @@ Rule mvk_Kiwo_Kz23_Begr_Gemeinsam() {
 }  // namespace
 
 RuleGroup plausibilityRules() {
-    return {mvk_Kiwo_Laenge_Kz09(),       mvk_Kiwo_Jahr_gleich_VZ(),
-            mvk_Kiwo_Kz48_Summenplausi(), mvk_Kiwo_Kz48_BedingtesPflichtfeld(),
-            mvk_Kiwo_Kz83_Summenplausi(), mvk_Kiwo_Kz23_Begr_Gemeinsam()};
+    return groupOf({mvk_Kiwo_Laenge_Kz09(), mvk_Kiwo_Jahr_gleich_VZ(), mvk_Kiwo_Kz48_Summenplausi(),
+                    mvk_Kiwo_Kz48_BedingtesPflichtfeld(), mvk_Kiwo_Kz83_Summenplausi(),
+                    mvk_Kiwo_Kz23_Begr_Gemeinsam()});
 }
 
 }  // namespace tavo_kiwo_2017
