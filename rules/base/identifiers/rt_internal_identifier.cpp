@@ -27,6 +27,10 @@ RtInternalIdentifier::RtInternalIdentifier(std::string name, const IIdentifier& 
     : RtInternalIdentifier(std::move(name), IndexVector(external.getIndices().begin(), external.getIndices().end()),
                            external.getUsbNr()) {}
 
+RtInternalIdentifier::RtInternalIdentifier(LastingName name, const IIdentifier& external)
+    : RtInternalIdentifier(name, IndexVector(external.getIndices().begin(), external.getIndices().end()),
+                           external.getUsbNr()) {}
+
 IndexVector RtInternalIdentifier::getUsbAndIndices() const {
     IndexVector result{usbNr_};
     result.insert(result.end(), indices_.begin(), indices_.end());
@@ -34,7 +38,8 @@ IndexVector RtInternalIdentifier::getUsbAndIndices() const {
 }
 
 RtInternalIdentifier RtInternalIdentifier::withIndexAt(std::size_t position, int index) const {
-    RtInternalIdentifier result(name_, indices_, usbNr_, suffix_);
+    RtInternalIdentifier result = *this;
+    result.semanticIndexSpec_ = {};
     result.indices_.at(position) = index;
     return result;
 }
@@ -69,13 +74,13 @@ std::optional<RtInternalIdentifier> RtInternalIdentifier::completeFrom(const RtI
 }
 
 bool RtInternalIdentifier::operator==(const RtInternalIdentifier& other) const {
-    return name_ == other.name_ && usbNr_ == other.usbNr_ && indices_ == other.indices_ &&
+    return usbNr_ == other.usbNr_ && indices_ == other.indices_ && hasSameName(other) &&
            semanticIndexSpec_ == other.semanticIndexSpec_;
 }
 
 bool RtInternalIdentifier::operator<(const RtInternalIdentifier& other) const {
-    if (name_.size() != other.name_.size()) {
-        return name_.size() < other.name_.size();
+    if (getName().size() != other.getName().size()) {
+        return getName().size() < other.getName().size();
     }
     if (indices_.size() != other.indices_.size()) {
         return indices_.size() < other.indices_.size();
@@ -86,14 +91,14 @@ bool RtInternalIdentifier::operator<(const RtInternalIdentifier& other) const {
     if (indices_ != other.indices_) {
         return indices_ < other.indices_;
     }
-    if (name_ != other.name_) {
-        return name_ < other.name_;
+    if (!hasSameName(other)) {
+        return getName() < other.getName();
     }
     return semanticIndexSpec_ < other.semanticIndexSpec_;
 }
 
 std::uint64_t RtInternalIdentifier::hash() const {
-    std::uint64_t seed = fnv::combine(0, fnv::hash(name_));
+    std::uint64_t seed = fnv::combine(0, fnv::hash(getName()));
     seed = fnv::combine(seed, hashIndexVector(indices_));
     seed = fnv::combine(seed, fnv::hash(usbNr_));
     return fnv::combine(seed, fnv::hash(semanticIndexSpec_.hash()));

@@ -15,6 +15,12 @@
 
 namespace varnekrules_54_0 {
 
+/// A name that outlives every run, such as a field's unique name or a container's path as the metadata hold them. An
+/// identifier that is made with one refers to that text rather than hold a copy of its own.
+struct LastingName {
+    const std::string& text;
+};
+
 /// A field instance as the engine addresses it: as a rule by the field's unique name, and with at most one level given
 /// by key. The suffix selects a column of the field's enumeration; comparisons and the hash ignore it.
 class RtInternalIdentifier {
@@ -23,9 +29,11 @@ public:
                          SemanticIndexSpec semanticIndexSpec = {})
         : usbNr_(usbNr),
           indices_(std::move(indices)),
-          name_(std::move(name)),
+          ownName_(std::move(name)),
           semanticIndexSpec_(std::move(semanticIndexSpec)),
           suffix_(std::move(suffix)) {}
+    RtInternalIdentifier(LastingName name, IndexVector indices, int usbNr)
+        : usbNr_(usbNr), indices_(std::move(indices)), lastingName_(&name.text) {}
     /// The inverse of `getUsbAndIndices`. Throws `std::invalid_argument` when `usbAndIndices` is empty.
     RtInternalIdentifier(std::string name, std::span<const int> usbAndIndices, std::string suffix,
                          SemanticIndexSpec semanticIndexSpec);
@@ -33,8 +41,9 @@ public:
     explicit RtInternalIdentifier(const IIdentifier& external) : RtInternalIdentifier(external.getName(), external) {}
     /// The same under another name, such as the field's unique name.
     RtInternalIdentifier(std::string name, const IIdentifier& external);
+    RtInternalIdentifier(LastingName name, const IIdentifier& external);
 
-    const std::string& getName() const { return name_; }
+    const std::string& getName() const { return lastingName_ != nullptr ? *lastingName_ : ownName_; }
     const IndexVector& getIndices() const { return indices_; }
     int getUsbNr() const { return usbNr_; }
     const SemanticIndexSpec& getSemanticIndexSpec() const { return semanticIndexSpec_; }
@@ -62,9 +71,15 @@ public:
     std::uint64_t hash() const;
 
 private:
+    /// Two identifiers that refer to the same lasting text need not compare it.
+    bool hasSameName(const RtInternalIdentifier& other) const {
+        return (lastingName_ != nullptr && lastingName_ == other.lastingName_) || getName() == other.getName();
+    }
+
     int usbNr_;
     IndexVector indices_;
-    std::string name_;
+    const std::string* lastingName_ = nullptr;  ///< Null when the identifier holds its own name.
+    std::string ownName_;
     SemanticIndexSpec semanticIndexSpec_;
     std::string suffix_;
 };

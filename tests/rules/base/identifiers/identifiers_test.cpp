@@ -81,6 +81,21 @@ TEST(RtInternalIdentifier, IgnoresTheSuffix) {
     EXPECT_EQ(plain.hash(), withSuffix.hash());
 }
 
+TEST(RtInternalIdentifier, TakesALastingNameForItsText) {
+    const std::string kz09 = "Kz09";
+    const std::string kz10 = "Kz10";
+    const RtInternalIdentifier lasting(LastingName{kz09}, {1, 2}, noUsb);
+    const RtInternalIdentifier own("Kz09", {1, 2}, noUsb);
+    EXPECT_EQ(&lasting.getName(), &kz09);
+    EXPECT_EQ(lasting, own);
+    EXPECT_EQ(own, lasting);
+    EXPECT_EQ(lasting, RtInternalIdentifier(LastingName{kz09}, {1, 2}, noUsb));
+    EXPECT_FALSE(lasting < own || own < lasting);
+    EXPECT_EQ(lasting.hash(), own.hash());
+    expectStrictlyAscending<RtInternalIdentifier>({lasting, RtInternalIdentifier(LastingName{kz10}, {1, 2}, noUsb)});
+    expectStrictlyAscending<RtInternalIdentifier>({own, RtInternalIdentifier(LastingName{kz10}, {1, 2}, noUsb)});
+}
+
 TEST(RtInternalIdentifier, HashesAlikeEverywhere) {
     const RtInternalIdentifier plain("Kz09", {1, 2}, noUsb);
     const auto keyed = [](const SemanticIndexSpec& spec) {
