@@ -36,6 +36,8 @@ struct FeldInfo {
     const IMetaFeld* feld = nullptr;
     const IFormatDefinition* format = nullptr;
     const ContainerInfo* container = nullptr;
+    /// What `findFeldEindeutig(uniqueName)` finds: this field, unless another one has the same unique name.
+    const FeldInfo* byUniqueName = nullptr;
     std::string uniqueName;
     std::string pfadName;
     int nummer = 0;

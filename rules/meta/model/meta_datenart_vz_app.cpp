@@ -148,6 +148,7 @@ void MetaDatenartVZApp::baueFelder(std::span<const MetaFeldDefinition> definitio
     }
     for (std::size_t i = 0; i < definitions.size(); ++i) {
         felder_[i]->setSbKzIndexFeld(findeFeld(definitions[i].indexFieldRequired4SbKzQuery));
+        felder_[i]->setByUniqueName(findeFeldEindeutig(definitions[i].uniqueName)->getInfo());
     }
 }
 

@@ -77,6 +77,7 @@ MetaFeld::MetaFeld(const MetaDatenartVZApp& root, const MetaFeldDefinition& defi
       info_{.feld = this,
             .format = format_.get(),
             .container = &container,
+            .byUniqueName = &info_,
             .uniqueName = std::string(definition.uniqueName),
             .pfadName = std::string(definition.pfadName),
             .nummer = definition.nummer,

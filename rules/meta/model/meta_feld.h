@@ -46,6 +46,8 @@ public:
 
     /// Sets "IndexFieldRequired4SbKzQuery", which may be a field that is built after this one.
     void setSbKzIndexFeld(const IMetaFeld* feld) { entity_.setWert(keys::feld::indexFieldRequired4SbKzQuery, feld); }
+    /// Sets `FeldInfo::byUniqueName`, once all fields are built.
+    void setByUniqueName(const FeldInfo& feld) { info_.byUniqueName = &feld; }
 
 private:
     void setzeSchluessel(const MetaFeldDefinition& definition);

@@ -49,6 +49,11 @@ TEST(ValidationView, TranslatesBetweenPathsAndUniqueNames) {
                 ThrowsMessage<std::invalid_argument>("The set of fields does not contain <x>."));
 }
 
+TEST(ValidationView, KnowsWhatTheUniqueNameOfAFieldFinds) {
+    const FeldInfo& name = *sampleView().findFeld("/Kind/Name");
+    EXPECT_EQ(name.byUniqueName, &name);
+}
+
 TEST(ValidationView, KnowsTheLimitsOfIndicesAndSubAreas) {
     const IMetaDataValidierung& view = sampleView();
     EXPECT_THAT(view.getMaxIndicesZuFeldname("Rate"), ElementsAre(4, 3, 2, 2));
@@ -74,6 +79,8 @@ TEST(ValidationView, TakesTheLimitsOfARepeatedUniqueNameFromItsFirstField) {
         EXPECT_EQ(view.getMaxUSB("F"), 5);
         EXPECT_EQ(view.getMaxZeile("F"), 3);
         EXPECT_EQ(view.getPfadName("F"), q47dv ? "/Kind/F" : "/Betrieb/F");
+        EXPECT_EQ(view.findFeld("/Betrieb/F")->byUniqueName, view.findFeldEindeutig("F"));
+        EXPECT_EQ(view.findFeld("/Kind/F")->byUniqueName, view.findFeldEindeutig("F"));
     }
 }
 
