@@ -90,8 +90,9 @@ void CheckCommand::FormalCheck::checkContainer(const IIdentifier& input, const C
         return;
     }
     if (const std::string value = daten_.getWert(input); !value.empty()) {
-        const auto entry = staged_.try_emplace(RtInternalIdentifier(input), Texts{value, value}).first;
-        noteEnclosingGroups(entry->first, container.parent);
+        staged_.try_emplace(RtInternalIdentifier(LastingName{container.pfadName}, input),
+                            Staged{.texts = {value, value}, .container = &container});
+        noteEnclosingGroups(input, container.parent);
     }
 }
 
@@ -221,23 +222,34 @@ PruefErgebnis CheckCommand::FormalCheck::checkFieldContent(std::string& value, c
 // Staging
 
 void CheckCommand::FormalCheck::stage(const IIdentifier& input, const FeldInfo& feld, Texts&& texts) {
-    const auto [entry, isNew] = staged_.emplace(std::piecewise_construct, std::forward_as_tuple(feld.uniqueName, input),
-                                                std::forward_as_tuple(std::move(texts)));
-    if (isNew && feld.maxUSB != noUsb) {
-        store_.getUsbNummerierung().registerUsb(entry->first, entry->second.internal);
+    noteEnclosingGroups(input, feld.container);
+    RtInternalIdentifier identifier(LastingName{feld.uniqueName}, input);
+    if (feld.maxUSB == noUsb && !feld.indexField) {
+        return store_.addValue(std::move(identifier), feld, std::move(texts.asGiven), std::move(texts.internal));
     }
-    noteEnclosingGroups(entry->first, feld.container);
+    const auto [entry, isNew] =
+        staged_.try_emplace(std::move(identifier), Staged{.texts = std::move(texts), .feld = &feld});
+    if (isNew && feld.maxUSB != noUsb) {
+        store_.getUsbNummerierung().registerUsb(entry->first, entry->second.texts.internal);
+    }
 }
 
-void CheckCommand::FormalCheck::noteEnclosingGroups(const RtInternalIdentifier& member,
-                                                    const ContainerInfo* innermost) {
-    IndexVector indices = member.getIndices();
+void CheckCommand::FormalCheck::noteEnclosingGroups(const IIdentifier& member, const ContainerInfo* innermost) {
+    const std::span<const int> memberIndices = member.getIndices();
+    const std::span<const int> indices =
+        memberIndices.size() > 1 ? memberIndices.first(memberIndices.size() - 1) : memberIndices;
+    if (innermost == lastNoted_.group && member.getUsbNr() == lastNoted_.usb &&
+        std::ranges::equal(indices, lastNoted_.indices)) {
+        return;
+    }
+    lastNoted_ = {innermost, member.getUsbNr(), IndexVector(indices.begin(), indices.end())};
+    IndexVector groupIndices = lastNoted_.indices;
     for (const ContainerInfo* group = innermost; group != nullptr; group = group->parent) {
-        if (indices.size() > 1) {
-            indices.pop_back();
-        }
-        if (!enclosingGroups_.insert({group, member.getUsbNr(), indices}).second) {
+        if (!enclosingGroups_.insert({group, member.getUsbNr(), groupIndices}).second) {
             return;
+        }
+        if (groupIndices.size() > 1) {
+            groupIndices.pop_back();
         }
     }
 }
@@ -245,15 +257,24 @@ void CheckCommand::FormalCheck::noteEnclosingGroups(const RtInternalIdentifier& 
 // Rules ask whether a group is present as they ask it of a field, so each group instance gets a value of its own.
 void CheckCommand::FormalCheck::stageEnclosingGroups() {
     for (const auto& [group, usb, indices] : enclosingGroups_) {
-        staged_.try_emplace({group->pfadName, indices, usb}, placeholderTexts());
+        staged_.try_emplace({LastingName{group->pfadName}, indices, usb},
+                            Staged{.texts = placeholderTexts(), .container = group});
     }
 }
 
 void CheckCommand::FormalCheck::handOver() {
     while (!staged_.empty()) {
         auto entry = staged_.extract(staged_.begin());
-        entry.key().setUsbNr(store_.getUsbNummerierung().toInternal(entry.key()));
-        store_.addValue(std::move(entry.key()), std::move(entry.mapped().asGiven), std::move(entry.mapped().internal));
+        RtInternalIdentifier& identifier = entry.key();
+        Staged& staged = entry.mapped();
+        identifier.setUsbNr(store_.getUsbNummerierung().toInternal(identifier));
+        if (staged.feld != nullptr) {
+            store_.addValue(std::move(identifier), *staged.feld, std::move(staged.texts.asGiven),
+                            std::move(staged.texts.internal));
+        } else {
+            store_.addValue(std::move(identifier), *staged.container, std::move(staged.texts.asGiven),
+                            std::move(staged.texts.internal));
+        }
     }
 }
 

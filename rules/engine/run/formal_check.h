@@ -16,9 +16,10 @@ class FeldWerteIteratorWrapper;
 
 /// One pass over the values of a command's data block.
 ///
-/// Sound values are staged first and stored afterwards, because the running number of a sub-area may hang on an index
-/// field that comes later in the input. A value with wrong indices or a wrong USB number names no instance, so it is
-/// only reported; one with wrong content also makes its instance invalid.
+/// Sound values of sub-areas are staged first and stored afterwards, because the running number of a sub-area may hang
+/// on an index field that comes later in the input; so are those of index fields, of which the later of two equal keys
+/// counts, and those of groups. Other sound values are stored at once. A value with wrong indices or a wrong USB number
+/// names no instance, so it is only reported; one with wrong content also makes its instance invalid.
 class CheckCommand::FormalCheck {
 public:
     FormalCheck(CheckCommand& command, IErgebnis& ergebnis);
@@ -26,6 +27,13 @@ public:
     void run();
 
 private:
+    /// A value that waits for the rest of the input, and the field or else the container that it belongs to.
+    struct Staged {
+        FeldWerteSpeicher::Texts texts;
+        const FeldInfo* feld = nullptr;
+        const ContainerInfo* container = nullptr;
+    };
+
     void checkValue(const FeldWerteIteratorWrapper& values);
     void checkContainer(const IIdentifier& input, const ContainerInfo& container);
     /// `values` stands on the value of `input`.
@@ -41,7 +49,7 @@ private:
     PruefErgebnis checkFieldContent(std::string& value, const IIdentifier& input, const FeldInfo& feld) const;
 
     void stage(const IIdentifier& input, const FeldInfo& feld, FeldWerteSpeicher::Texts&& texts);
-    void noteEnclosingGroups(const RtInternalIdentifier& member, const ContainerInfo* innermost);
+    void noteEnclosingGroups(const IIdentifier& member, const ContainerInfo* innermost);
     void stageEnclosingGroups();
     void handOver();
     void reportUnknownFields() const;
@@ -56,9 +64,15 @@ private:
     const IDaten& daten_;
     IErgebnis& ergebnis_;
     /// With the USB numbers of the input. The first value of an instance stays.
-    std::map<RtInternalIdentifier, FeldWerteSpeicher::Texts> staged_;
-    /// The instances of the groups that hold what is staged: container, USB number and indices.
+    std::map<RtInternalIdentifier, Staged> staged_;
+    /// The instances of the groups that hold what is stored: container, USB number and indices.
     std::set<std::tuple<const ContainerInfo*, int, IndexVector>> enclosingGroups_;
+    /// The innermost group instance of the member noted last, whose enclosing ones are noted too.
+    struct {
+        const ContainerInfo* group = nullptr;
+        int usb = noUsb;
+        IndexVector indices;
+    } lastNoted_;
 };
 
 }  // namespace varnekrules_54_0

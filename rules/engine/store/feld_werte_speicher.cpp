@@ -41,20 +41,45 @@ IApplikationsBed* FeldWerteSpeicher::getApplicationCondition(std::string_view na
 // Filling
 
 void FeldWerteSpeicher::addValue(RtInternalIdentifier&& identifier, std::string asGiven, std::string internal) {
-    const FeldInfo* feld = meta_.findFeldEindeutig(identifier.getName());
-    keyIndex_.addValue(identifier, feld, internal);
-    recordIndices(identifier, feld);
+    if (const FeldInfo* feld = meta_.findFeldEindeutig(identifier.getName())) {
+        return store(std::move(identifier), feld, *feld->container, std::move(asGiven), std::move(internal));
+    }
+    const ContainerInfo& container = *meta_.findContainer(meta_.getPfadName(identifier.getName()));
+    store(std::move(identifier), nullptr, container, std::move(asGiven), std::move(internal));
+}
+
+void FeldWerteSpeicher::addValue(RtInternalIdentifier&& identifier, const FeldInfo& feld, std::string asGiven,
+                                 std::string internal) {
+    const FeldInfo& stored = *feld.byUniqueName;
+    store(std::move(identifier), &stored, *stored.container, std::move(asGiven), std::move(internal));
+}
+
+void FeldWerteSpeicher::addValue(RtInternalIdentifier&& identifier, const ContainerInfo& container, std::string asGiven,
+                                 std::string internal) {
+    store(std::move(identifier), nullptr, container, std::move(asGiven), std::move(internal));
+}
+
+void FeldWerteSpeicher::store(RtInternalIdentifier&& identifier, const FeldInfo* feld, const ContainerInfo& innermost,
+                              std::string asGiven, std::string internal) {
+    keyIndex_.addValue(identifier, feld, innermost, internal);
+    recordIndices(identifier, feld, innermost);
     values_.try_emplace(std::move(identifier), Texts{std::move(asGiven), std::move(internal)});
 }
 
-void FeldWerteSpeicher::recordIndices(const RtInternalIdentifier& identifier, const FeldInfo* feld) {
-    const std::string& name = identifier.getName();
-    const std::string_view form = firstPathSegment(feld != nullptr ? feld->pfadName : meta_.getPfadName(name));
-    instancesByForm_[form][identifier.getUsbNr()].insert(identifier.getIndices().at(0));
+// A field has the form and the USB range of its container.
+void FeldWerteSpeicher::recordIndices(const RtInternalIdentifier& identifier, const FeldInfo* feld,
+                                      const ContainerInfo& innermost) {
+    const FormInstance instance{.form = firstPathSegment(innermost.pfadName),
+                                .usb = identifier.getUsbNr(),
+                                .lfdNummer = identifier.getIndices().at(0)};
+    if (instance != lastFormInstance_) {
+        instancesByForm_[instance.form][instance.usb].insert(instance.lfdNummer);
+        lastFormInstance_ = instance;
+    }
     layerIndexSets_.add(identifier);
 
     maxUsb_ = std::max(maxUsb_, identifier.getUsbNr());
-    hasUsbFields_ = hasUsbFields_ || (feld != nullptr ? feld->maxUSB : meta_.getMaxUSB(name)) != noUsb;
+    hasUsbFields_ = hasUsbFields_ || innermost.maxUSB != noUsb;
 
     std::span<const int> groupIndices = identifier.getIndices();
     if (feld != nullptr) {

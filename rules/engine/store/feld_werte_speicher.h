@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -58,8 +59,13 @@ public:
 
     // Filling
 
-    /// The first value of an instance stays.
+    /// The first value of an instance stays. Throws `std::invalid_argument` for a name that is neither a field's unique
+    /// name nor a container's path.
     void addValue(RtInternalIdentifier&& identifier, std::string asGiven, std::string internal);
+    /// The same, without a look-up, for a field named by its unique name, and for a container.
+    void addValue(RtInternalIdentifier&& identifier, const FeldInfo& feld, std::string asGiven, std::string internal);
+    void addValue(RtInternalIdentifier&& identifier, const ContainerInfo& container, std::string asGiven,
+                  std::string internal);
     /// Gives its default key to each keyed group that occurs once and has none. Follows the last `addValue`.
     void addIndexFieldDefaults();
     /// Notes a refused value, named as the input names it.
@@ -145,12 +151,25 @@ private:
         }
     };
 
+    /// The form, its USB number and a LfdNummer.
+    struct FormInstance {
+        std::string_view form;
+        int usb = noUsb;
+        int lfdNummer = 0;
+
+        bool operator==(const FormInstance&) const = default;
+    };
+
+    /// `feld` is what `findFeldEindeutig` finds for the name, null for a container; `innermost` is the field's
+    /// container, or the container itself.
+    void store(RtInternalIdentifier&& identifier, const FeldInfo* feld, const ContainerInfo& innermost,
+               std::string asGiven, std::string internal);
     const Texts* find(const RtInternalIdentifier& identifier) const;
     const std::string& columnValueOf(const RtInternalIdentifier& identifier, const std::string& text) const;
     RtInternalIdentifier resolveKeyLevel(const RtInternalIdentifier& identifier, std::string_view key) const;
     const std::string& indexFieldNameOf(std::string_view groupPath) const;
-    /// `feld` as `IndexFeldIndex::addValue` takes it.
-    void recordIndices(const RtInternalIdentifier& identifier, const FeldInfo* feld);
+    /// `feld` and `innermost` as `store` takes them.
+    void recordIndices(const RtInternalIdentifier& identifier, const FeldInfo* feld, const ContainerInfo& innermost);
     void markInvalidInstance(const RtInternalIdentifier& identifier);
 
     const IMetaDataValidierung& meta_;
@@ -173,6 +192,8 @@ private:
     int maxUsb_ = 0;
     bool hasUsbFields_ = false;
     std::map<std::string_view, UsbInstances> instancesByForm_;  ///< The metadata own the names.
+    /// Most values lie in the form instance of the value before.
+    std::optional<FormInstance> lastFormInstance_;
     LayerIndexSets layerIndexSets_;
 };
 

@@ -30,13 +30,12 @@ IndexFeldIndex::IndexFeldIndex(const IMetaDataValidierung& meta)
     : meta_(meta), hatIndexFields_(meta.hatIndexFields()) {}
 
 void IndexFeldIndex::addValue(const RtInternalIdentifier& identifier, const FeldInfo* feld,
-                              std::string_view internalText) {
+                              const ContainerInfo& innermost, std::string_view internalText) {
     if (feld != nullptr && feld->indexField) {
         registerKey(*feld, identifier.getIndices(), internalText);
     }
     if (hatIndexFields_) {
-        registerGroupInstances(feld != nullptr ? feld->container : meta_.findContainer(identifier.getName()),
-                               identifier.getIndices());
+        registerGroupInstances(&innermost, identifier.getIndices());
     }
 }
 

@@ -23,8 +23,9 @@ public:
     explicit IndexFeldIndex(const IMetaDataValidierung& meta);
 
     /// Takes note of a stored field or group. `feld` is what `findFeldEindeutig` finds for its name: null for a group.
-    /// Of two equal keys the later one counts.
-    void addValue(const RtInternalIdentifier& identifier, const FeldInfo* feld, std::string_view internalText);
+    /// `innermost` is the field's container, or the group. Of two equal keys the later one counts.
+    void addValue(const RtInternalIdentifier& identifier, const FeldInfo* feld, const ContainerInfo& innermost,
+                  std::string_view internalText);
 
     /// Null when no instance of the group has a key.
     const Keys* findKeys(std::string_view groupPath, const IndexVector& prefix) const;

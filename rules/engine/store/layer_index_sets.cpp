@@ -1,5 +1,7 @@
 #include "rules/engine/store/layer_index_sets.h"
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 namespace varnekrules_54_0 {
@@ -9,8 +11,14 @@ IndexVector LayerIndexSets::prefixOf(const RtInternalIdentifier& identifier, std
 }
 
 void LayerIndexSets::add(const RtInternalIdentifier& identifier) {
+    const IndexVector& indices = identifier.getIndices();
+    if (!last_.empty() && last_.front() == identifier.getUsbNr() &&
+        std::ranges::equal(std::span(last_).subspan(1), indices)) {
+        return;
+    }
     // Where a prefix is known, so are all shorter ones.
     IndexVector prefix = identifier.getUsbAndIndices();
+    last_ = prefix;
     while (!prefix.empty() && prefixes_.insert(prefix).second) {
         prefix.pop_back();
     }

@@ -25,6 +25,8 @@ private:
     /// Adds a copy of each prefix with the wildcard at `position`.
     void expandLayer(std::size_t position) const;
 
+    /// The USB number and indices added last, whose prefixes the next value of the same instance finds known.
+    IndexVector last_;
     // The wildcard copies of a layer are made when it is first asked for.
     mutable IndexVectorSet prefixes_;
     mutable std::set<std::size_t> expandedLayers_;

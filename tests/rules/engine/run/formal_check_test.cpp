@@ -111,6 +111,20 @@ TEST(FormalCheck, StoresValuesAsGivenAndInInternalForm) {
     EXPECT_EQ(run.store().getValue({"Anlage", {1, 1}, noUsb}), "X");
 }
 
+TEST(FormalCheck, KeepsTheFirstValueOfAnInstance) {
+    TestRun run;
+    run.add("Titel", {1, 1}, "a").add("Titel", {1, 1}, "b");
+    run.add("Umsatz", {1, 2, 1}, "1.00", 4).add("Umsatz", {1, 2, 1}, "2.00", 4);
+    run.add("Rolle", {1, 2, 1}, "B").add("Rolle", {1, 2, 1}, "A");
+
+    EXPECT_THAT(run.findings(), IsEmpty());
+    EXPECT_EQ(run.store().getValue({"Titel", {1, 1}, noUsb}), "a");
+    EXPECT_EQ(run.store().getValue({"Umsatz", {1, 2, 1}, 1}), "1.00");
+    EXPECT_EQ(run.store().getValue({"Rolle", {1, 2, 1}, noUsb}), "B");
+    const std::string groups[] = {"/Antrag/Partner"};
+    EXPECT_THAT(run.store().collectKeyValues(groups, {noUsb}), ElementsAre("B"));
+}
+
 TEST(FormalCheck, LetsTheDisplayTextOfAnEnumerationPassTheCharacterSet) {
     constexpr char32_t ascii[] = {0x20, 0x7E};
     const auto root = makeSampleDatenart();
