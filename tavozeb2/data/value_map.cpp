@@ -82,26 +82,9 @@ bool ValueMap::Order::operator()(const rules::IIdentifier& a, const Key& b) cons
 
 // Iteration
 
-ValueMap::const_iterator::const_iterator(Entries::const_iterator entry, Entries::const_iterator end)
-    : entry_(entry), end_(end) {
-    show();
-}
-
-ValueMap::const_iterator& ValueMap::const_iterator::operator++() {
-    ++entry_;
-    show();
-    return *this;
-}
-
-ValueMap::const_iterator ValueMap::const_iterator::operator++(int) {
-    const_iterator before = *this;
-    ++*this;
-    return before;
-}
-
-void ValueMap::const_iterator::show() {
-    if (entry_ == end_) {
-        return;
+const ZEBIdentifier& ValueMap::const_iterator::identifier() const {
+    if (shown_) {
+        return *identifier_;
     }
     const Key& key = entry_->first;
     if (!identifier_) {
@@ -113,6 +96,20 @@ void ValueMap::const_iterator::show() {
             *slot = level->index;
         }
     });
+    shown_ = true;
+    return *identifier_;
+}
+
+ValueMap::const_iterator& ValueMap::const_iterator::operator++() {
+    ++entry_;
+    shown_ = false;
+    return *this;
+}
+
+ValueMap::const_iterator ValueMap::const_iterator::operator++(int) {
+    const_iterator before = *this;
+    ++*this;
+    return before;
 }
 
 // Filling
@@ -160,7 +157,7 @@ void ValueMap::insert_or_assign(const rules::IIdentifier& identifier, std::strin
 }
 
 ValueMap::const_iterator ValueMap::find(const rules::IIdentifier& identifier) const {
-    return {entries_.find(identifier), entries_.end()};
+    return const_iterator(entries_.find(identifier));
 }
 
 void ValueMap::clear() {

@@ -22,7 +22,8 @@ namespace tavo::zeb2 {
 /// An instance costs a few words, whatever the depth or the length of its path: the path is the one text that the
 /// request's table holds for it, and the indices are a chain of levels that an instance shares with the one stored
 /// before it as far as the two agree, the outer levels of a group instance with all its members. An iterator shows
-/// each instance as a `ZEBIdentifier` of its own, valid until the iterator moves.
+/// each instance as a `ZEBIdentifier` of its own, valid until the iterator moves; it makes that identifier only when
+/// asked for it, so that a walk that needs the paths alone, or a look-up that needs the text alone, pays for none.
 class ValueMap {
     /// One level of an index vector, in a chain from the innermost level outwards.
     struct Level {
@@ -53,9 +54,11 @@ public:
 
         const_iterator() = default;
 
-        const ZEBIdentifier& identifier() const { return *identifier_; }
+        const ZEBIdentifier& identifier() const;
+        /// The table's text of the instance's path, as `identifier().getSharedPath()`.
+        const ZEBIdentifier::SharedPath& path() const { return *entry_->first.path; }
         const std::string& text() const { return entry_->second; }
-        reference operator*() const { return {*identifier_, entry_->second}; }
+        reference operator*() const { return {identifier(), entry_->second}; }
 
         const_iterator& operator++();
         const_iterator operator++(int);
@@ -63,13 +66,13 @@ public:
 
     private:
         friend class ValueMap;
-        const_iterator(Entries::const_iterator entry, Entries::const_iterator end);
-        void show();
+        explicit const_iterator(Entries::const_iterator entry) : entry_(entry) {}
 
         Entries::const_iterator entry_;
-        Entries::const_iterator end_;
-        /// Empty at the end, which is never shown.
-        std::optional<ZEBIdentifier> identifier_;
+        /// Made on the first call of `identifier`, and then taken to each instance that is asked for, keeping its
+        /// memory.
+        mutable std::optional<ZEBIdentifier> identifier_;
+        mutable bool shown_ = false;
     };
 
     /// With a table of paths of its own.
@@ -93,8 +96,8 @@ public:
     void insert_or_assign(const rules::IIdentifier& identifier, std::string text);
 
     const_iterator find(const rules::IIdentifier& identifier) const;
-    const_iterator begin() const { return {entries_.begin(), entries_.end()}; }
-    const_iterator end() const { return {entries_.end(), entries_.end()}; }
+    const_iterator begin() const { return const_iterator(entries_.begin()); }
+    const_iterator end() const { return const_iterator(entries_.end()); }
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     void clear();

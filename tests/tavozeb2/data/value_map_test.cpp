@@ -59,6 +59,21 @@ TEST(ValueMap, FindsAnInstanceByAnIdentifierOfAnyClass) {
     EXPECT_EQ(findText(values, rules::RtExternalIdentifier("/A/D", {1, 1}, rules::noUsb)), nullptr);
 }
 
+TEST(ValueMap, AnIteratorShowsTheInstanceThatItHasReached) {
+    ValueMap values;
+    for (const ZEBIdentifier& identifier : mixedInstances()) {
+        values.emplace(identifier, identifier.getName());
+    }
+    auto found = values.find(ZEBIdentifier("/A/B", {1, 1, 2}));
+    EXPECT_EQ(found.identifier(), ZEBIdentifier("/A/B", {1, 1, 2}));
+    ++found;
+    EXPECT_EQ(*found.path(), "/A/B");
+    EXPECT_EQ(found.identifier(), ZEBIdentifier("/A/B", {1, 2}));
+    const auto before = found++;
+    EXPECT_EQ(before.identifier(), ZEBIdentifier("/A/B", {1, 2}));
+    EXPECT_EQ(found.identifier(), ZEBIdentifier("/A/B", {1, 2, 1}));
+}
+
 TEST(ValueMap, KeepsOrReplacesTheTextOfAnInstance) {
     ValueMap values;
     EXPECT_TRUE(values.emplace(ZEBIdentifier("/A/B", {1, 2}), "first"));
@@ -78,6 +93,7 @@ TEST(ValueMap, ACopyAndAnEmptyOneShareTheTableOfPaths) {
     const ZEBIdentifier::SharedPath path = values.begin().identifier().getSharedPath();
     EXPECT_EQ(copy.begin().identifier().getSharedPath(), path);
     EXPECT_EQ(other.begin().identifier().getSharedPath(), path);
+    EXPECT_EQ(other.begin().path(), path);
     EXPECT_EQ(copy, values);
     EXPECT_NE(other, values);
 }
