@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "rules/meta/getters.h"
 #include "tavozeb2/diagnostics/log.h"
@@ -33,16 +34,18 @@ bool emptyContextCheckFromSchemaVersion(const rules::IMetaDatenartVZApp& meta) {
 }
 
 std::optional<int> reportEmptyContexts(const ZEBDaten& block, const rules::IMetaDatenartVZApp& meta,
-                                       iface::IResultCollection& results) {
+                                       ContainerPaths& containers, iface::IResultCollection& results) {
+    const auto isContainer = [&meta](std::string_view path) { return rules::findContainer(meta, path) != nullptr; };
     int count = 0;
-    for (const auto& [identifier, wert] : block.getWerte()) {
+    const ValueMap& werte = block.getWerte();
+    for (auto wert = werte.begin(); wert != werte.end(); ++wert) {
         try {
-            if (rules::findContainer(meta, identifier.getName()) != nullptr) {
-                reportEmptyContext(block, identifier, results);
+            if (containers.get(wert.path(), isContainer)) {
+                reportEmptyContext(block, wert.identifier(), results);
                 ++count;
             }
         } catch (const std::runtime_error& error) {
-            logMetadataFailure(identifier.getName(), error);
+            logMetadataFailure(*wert.path(), error);
             return std::nullopt;
         }
     }

@@ -59,7 +59,8 @@ ResultCode ZebValidator::process(const iface::ITransferHeader& header, ZEBDaten&
     }
 
     const rules::IMetaDatenartVZApp& meta = validator_.getMetaDatenartVZApp();
-    const std::optional<int> emptyContexts = emptyContextCheck_ ? reportEmptyContexts(block, meta, results) : 0;
+    const std::optional<int> emptyContexts =
+        emptyContextCheck_ ? reportEmptyContexts(block, meta, containerPaths_, results) : 0;
     if (!emptyContexts) {
         return TAVO_GLOBAL_INTERNER_FEHLER;
     }

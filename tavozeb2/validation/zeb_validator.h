@@ -7,6 +7,7 @@
 #include "rules/engine/tz_validator.h"
 #include "tavozeb2/steps/processing_step.h"
 #include "tavozeb2/validation/applikationsbedingungen.h"
+#include "tavozeb2/validation/empty_contexts.h"
 
 namespace tavo::zeb2 {
 
@@ -30,6 +31,7 @@ public:
 private:
     const rules::ITZValidator& validator_;
     bool emptyContextCheck_;
+    ContainerPaths containerPaths_;
     ApplikationsbedingungenListe conditions_;
 };
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "rules/meta/meta_interfaces.h"
+#include "tavozeb2/data/path_memo.h"
 #include "tavozeb2/steps/processing_step.h"
 
 namespace tavo::zeb2 {
@@ -17,9 +18,17 @@ public:
                        iface::IResultCollection& results) override;
 
 private:
-    bool isAllowed(std::string_view path) const;
+    /// What the metadata say of a path.
+    enum class Field {
+        Unknown,
+        Ordinary,
+        Inserted,  ///< With the Eingefuegt-Kennzeichen "J" or "P".
+    };
+
+    Field fieldOf(std::string_view path) const;
 
     const rules::IMetaDatenartVZApp& meta_;
+    PathMemo<Field> fields_;
 };
 
 }  // namespace tavo::zeb2

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "tavozeb2/steps/block/anreichern_kennzahl09.h"
 #include "tavozeb2/steps/block/check_content.h"
 #include "tavozeb2/steps/block/check_eingefuegt_kennzeichen.h"
@@ -67,6 +69,24 @@ TEST_F(BlockSteps, FailingMetadataEndTheSearchForInsertedFields) {
     EXPECT_EQ(run(CheckEingefuegtKennzeichen(meta), block), TAVO_GLOBAL_INTERNER_FEHLER);
     EXPECT_THAT(host.lines,
                 ElementsAre(R"(4 Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu "/A" : kaputt)"));
+}
+
+TEST_F(BlockSteps, TheSearchForInsertedFieldsAsksOnceAPathAndLogsEveryValue) {
+    FaultyDatenart meta;
+    int lookups = 0;
+    meta.beforeLookup = [&lookups] { ++lookups; };
+    const auto paths = std::make_shared<FieldPathTable>();
+    CheckEingefuegtKennzeichen step(meta);
+    for (int round = 0; round < 2; ++round) {
+        ZEBDaten block("/Nutzdaten[1]", paths);
+        block.addWert(ZEBIdentifier("/Antrag/X", {1, 1}), "1");
+        block.addWert(ZEBIdentifier("/Antrag/X", {1, 2}), "1");
+        block.addWert(first("/Antrag/Titel"), "1");
+        EXPECT_EQ(run(step, block), TAVO_OK);
+        EXPECT_THAT(host.lines, ElementsAre(StartsWith("3 Unbekanntes Feld \"/Antrag/X\""),
+                                            StartsWith("3 Unbekanntes Feld \"/Antrag/X\"")));
+    }
+    EXPECT_EQ(lookups, 2);
 }
 
 TEST_F(BlockSteps, TheTaxNumberBeginsWithTheReceivingOffice) {

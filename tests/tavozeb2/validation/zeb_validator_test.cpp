@@ -1,5 +1,6 @@
 #include "tavozeb2/validation/zeb_validator.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "rules/base/exceptions.h"
@@ -67,6 +68,28 @@ TEST_F(Validation, CountsAnEmptyGroupAsAnError) {
     find(3, 0);
     validate();
     EXPECT_EQ(host.lines.back(), "2 Es wurden 4 Plausibilisierungsfehler gefunden");
+}
+
+TEST_F(Validation, AsksOnceAPathForGroupsAndReportsEveryEmptyOne) {
+    FaultyDatenart meta;
+    int lookups = 0;
+    meta.beforeLookup = [&lookups] { ++lookups; };
+    validator.meta = &meta;
+    const auto paths = std::make_shared<FieldPathTable>();
+    ZebValidator step(validator, /*emptyContextCheck=*/true);
+    for (const char* ticket : {"T1", "T2"}) {
+        ZEBDaten block("/Nutzdaten[1]", paths);
+        block.setNutzdatenTicket(ticket);
+        block.addWert(ZEBIdentifier("/Kind/Betreuung", {1, 1}), "");
+        block.addWert(ZEBIdentifier("/Kind/Betreuung", {2, 1}), "");
+        block.addWert(first("/Antrag/Titel"), "Dr.");
+        EXPECT_EQ(run(step, block), TAVO_GLOBAL_PRUEF_FEHLER);
+        EXPECT_EQ(host.lines.back(), "2 Es wurden 2 Plausibilisierungsfehler gefunden");
+    }
+    ASSERT_EQ(results.fehler.size(), 4U);
+    EXPECT_EQ(results.fehler[3].ticket, "T2");
+    EXPECT_EQ(results.fehler[3].feldId, "/Nutzdaten[1]/Kind[2]/Betreuung[1]");
+    EXPECT_EQ(lookups, 2);
 }
 
 TEST_F(Validation, EmptyGroupsAreAllowedByVersion1OfTheSchema) {
