@@ -73,11 +73,6 @@ std::optional<RtInternalIdentifier> RtInternalIdentifier::completeFrom(const RtI
     return result;
 }
 
-bool RtInternalIdentifier::operator==(const RtInternalIdentifier& other) const {
-    return usbNr_ == other.usbNr_ && indices_ == other.indices_ && hasSameName(other) &&
-           semanticIndexSpec_ == other.semanticIndexSpec_;
-}
-
 bool RtInternalIdentifier::operator<(const RtInternalIdentifier& other) const {
     if (getName().size() != other.getName().size()) {
         return getName().size() < other.getName().size();

@@ -30,10 +30,14 @@ public:
         : usbNr_(usbNr),
           indices_(std::move(indices)),
           ownName_(std::move(name)),
+          nameHash_(std::hash<std::string>()(ownName_)),
           semanticIndexSpec_(std::move(semanticIndexSpec)),
           suffix_(std::move(suffix)) {}
     RtInternalIdentifier(LastingName name, IndexVector indices, int usbNr)
-        : usbNr_(usbNr), indices_(std::move(indices)), lastingName_(&name.text) {}
+        : usbNr_(usbNr),
+          indices_(std::move(indices)),
+          lastingName_(&name.text),
+          nameHash_(std::hash<std::string>()(name.text)) {}
     /// The inverse of `getUsbAndIndices`. Throws `std::invalid_argument` when `usbAndIndices` is empty.
     RtInternalIdentifier(std::string name, std::span<const int> usbAndIndices, std::string suffix,
                          SemanticIndexSpec semanticIndexSpec);
@@ -48,6 +52,8 @@ public:
     int getUsbNr() const { return usbNr_; }
     const SemanticIndexSpec& getSemanticIndexSpec() const { return semanticIndexSpec_; }
     const std::string& getSuffix() const { return suffix_; }
+    /// For hash tables within the process: `hash` is the same on every platform, and costs more.
+    std::size_t nameHash() const { return nameHash_; }
     /// The USB number followed by the indices.
     IndexVector getUsbAndIndices() const;
 
@@ -65,7 +71,13 @@ public:
     /// `other` has fewer levels. The names are not compared.
     std::optional<RtInternalIdentifier> completeFrom(const RtInternalIdentifier& other) const;
 
-    bool operator==(const RtInternalIdentifier& other) const;
+    /// The cheapest difference first.
+    bool operator==(const RtInternalIdentifier& other) const {
+        return usbNr_ == other.usbNr_ && indices_ == other.indices_ && nameHash_ == other.nameHash_ &&
+               hasSameName(other) &&
+               (semanticIndexSpec_.isNone() ? other.semanticIndexSpec_.isNone()
+                                            : semanticIndexSpec_ == other.semanticIndexSpec_);
+    }
     /// Cheapest difference first: the length of the name, the number of indices, the numbers, and only then the name.
     bool operator<(const RtInternalIdentifier& other) const;
     std::uint64_t hash() const;
@@ -80,6 +92,7 @@ private:
     IndexVector indices_;
     const std::string* lastingName_ = nullptr;  ///< Null when the identifier holds its own name.
     std::string ownName_;
+    std::size_t nameHash_;
     SemanticIndexSpec semanticIndexSpec_;
     std::string suffix_;
 };

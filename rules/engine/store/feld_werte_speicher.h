@@ -146,8 +146,7 @@ private:
     /// Rules look values up by the hundred, and stored identifiers have no semantic index to take into account.
     struct InstanceHash {
         std::size_t operator()(const RtInternalIdentifier& identifier) const {
-            const std::size_t seed = std::hash<std::string>()(identifier.getName()) + identifier.getUsbNr();
-            return IndexVectorHash()(identifier.getIndices(), seed);
+            return IndexVectorHash()(identifier.getIndices(), identifier.nameHash() + identifier.getUsbNr());
         }
     };
 
