@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory_resource>
 #include <optional>
 #include <set>
 #include <span>
@@ -177,7 +178,9 @@ private:
     const IDaten* daten_ = nullptr;
     ApplicationConditions conditions_;
 
-    std::unordered_map<RtInternalIdentifier, Texts, InstanceHash> values_;
+    /// A run stores its values once and frees them together, so their nodes come from one growing buffer.
+    std::pmr::monotonic_buffer_resource valueMemory_;
+    std::pmr::unordered_map<RtInternalIdentifier, Texts, InstanceHash> values_{&valueMemory_};
     UsbNummerierung usbNumbering_;
     IndexFeldIndex keyIndex_;
 
