@@ -61,7 +61,7 @@ void CheckCommand::FormalCheck::run() {
         checkValue(values);
     }
     if (!meta_.isOhneQ47DV()) {
-        stageEnclosingGroups();
+        addEnclosingGroups();
     }
     handOver();
     store_.addIndexFieldDefaults();
@@ -90,9 +90,12 @@ void CheckCommand::FormalCheck::checkContainer(const IIdentifier& input, const C
         return;
     }
     if (const std::string value = daten_.getWert(input); !value.empty()) {
-        staged_.try_emplace(RtInternalIdentifier(LastingName{container.pfadName}, input),
-                            Staged{.texts = {value, value}, .container = &container});
         noteEnclosingGroups(input, container.parent);
+        RtInternalIdentifier identifier(LastingName{container.pfadName}, input);
+        if (container.maxUSB == noUsb) {
+            return store_.addValue(std::move(identifier), container, value, value);
+        }
+        staged_.try_emplace(std::move(identifier), Staged{.texts = {value, value}, .container = &container});
     }
 }
 
@@ -254,11 +257,17 @@ void CheckCommand::FormalCheck::noteEnclosingGroups(const IIdentifier& member, c
     }
 }
 
-// Rules ask whether a group is present as they ask it of a field, so each group instance gets a value of its own.
-void CheckCommand::FormalCheck::stageEnclosingGroups() {
+// Rules ask whether a group is present as they ask it of a field, so each group instance gets a value of its own. A
+// value that the input gave the group comes first and stays.
+void CheckCommand::FormalCheck::addEnclosingGroups() {
     for (const auto& [group, usb, indices] : enclosingGroups_) {
-        staged_.try_emplace({LastingName{group->pfadName}, indices, usb},
-                            Staged{.texts = placeholderTexts(), .container = group});
+        RtInternalIdentifier identifier(LastingName{group->pfadName}, indices, usb);
+        if (group->maxUSB == noUsb) {
+            auto [asGiven, internal] = placeholderTexts();
+            store_.addValue(std::move(identifier), *group, std::move(asGiven), std::move(internal));
+        } else {
+            staged_.try_emplace(std::move(identifier), Staged{.texts = placeholderTexts(), .container = group});
+        }
     }
 }
 

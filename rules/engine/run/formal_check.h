@@ -18,8 +18,8 @@ class FeldWerteIteratorWrapper;
 ///
 /// Sound values of sub-areas are staged first and stored afterwards, because the running number of a sub-area may hang
 /// on an index field that comes later in the input; so are those of index fields, of which the later of two equal keys
-/// counts, and those of groups. Other sound values are stored at once. A value with wrong indices or a wrong USB number
-/// names no instance, so it is only reported; one with wrong content also makes its instance invalid.
+/// counts. Other sound values are stored at once. A value with wrong indices or a wrong USB number names no instance,
+/// so it is only reported; one with wrong content also makes its instance invalid.
 class CheckCommand::FormalCheck {
 public:
     FormalCheck(CheckCommand& command, IErgebnis& ergebnis);
@@ -50,7 +50,7 @@ private:
 
     void stage(const IIdentifier& input, const FeldInfo& feld, FeldWerteSpeicher::Texts&& texts);
     void noteEnclosingGroups(const IIdentifier& member, const ContainerInfo* innermost);
-    void stageEnclosingGroups();
+    void addEnclosingGroups();
     void handOver();
     void reportUnknownFields() const;
 
@@ -65,7 +65,7 @@ private:
     IErgebnis& ergebnis_;
     /// With the USB numbers of the input. The first value of an instance stays.
     std::map<RtInternalIdentifier, Staged> staged_;
-    /// The instances of the groups that hold what is stored: container, USB number and indices.
+    /// The instances of the groups that hold what is stored or staged: container, USB number and indices.
     std::set<std::tuple<const ContainerInfo*, int, IndexVector>> enclosingGroups_;
     /// The innermost group instance of the member noted last, whose enclosing ones are noted too.
     struct {
