@@ -31,6 +31,10 @@ std::optional<Utf8Sequence> multiByteSequence(std::string_view bytes) {
     return Utf8Sequence{codePoint, bytes.size()};
 }
 
+bool isAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
 }  // namespace
 
 std::optional<Utf8Sequence> decodeUtf8Sequence(std::size_t& position, std::string_view text) {
@@ -62,7 +66,7 @@ std::optional<char32_t> decodeUtf8CodePoint(std::size_t& position, std::string_v
 
 std::size_t utf8Length(std::string_view text) {
     // Most texts are ASCII, where every byte is a code point.
-    if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+    if (isAscii(text)) {
         return text.size();
     }
     std::size_t count = 0;
@@ -75,6 +79,10 @@ std::size_t utf8Length(std::string_view text) {
 }
 
 std::string utf8Substring(std::string_view text, std::size_t start, std::size_t count) {
+    // Every byte of an ASCII text is a code point.
+    if (isAscii(text)) {
+        return std::string(text.substr(std::min(start, text.size()), count));
+    }
     std::string result;
     std::size_t position = 0;
     for (std::size_t i = 0; position < text.size() && (i < start || i - start < count); ++i) {

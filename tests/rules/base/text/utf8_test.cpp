@@ -24,6 +24,10 @@ TEST(Utf8, CutsByCodePoints) {
     EXPECT_EQ(utf8Substring("Grüße", 10, 1), "");
     EXPECT_EQ(utf8Substring("ab\xFF", 0, 5), "ab\uFFFD");
     EXPECT_EQ(utf8Substring("\xFFzz", 2, 1), "\uFFFD");
+    EXPECT_EQ(utf8Substring("Gruss", 1, 3), "rus");
+    EXPECT_EQ(utf8Substring("Gruss", 3, std::string::npos), "ss");
+    EXPECT_EQ(utf8Substring("Gruss", 5, 1), "");
+    EXPECT_EQ(utf8Substring("Gruss", 10, 1), "");
 }
 
 TEST(Utf8, WritesEveryLength) {
