@@ -91,6 +91,8 @@ public:
     ZEBString stringValue(const IdentifierTemplate& field, const IterationState& state) const;
 
     ZEBRationalNumber numberOf(const RtInternalIdentifier& instance) const;
+    /// The same with the format of the instance's field at hand.
+    ZEBRationalNumber numberOf(const RtInternalIdentifier& instance, const IFormatDefinition* format) const;
     ZEBRationalNumber numberValue(const IterationState& state, const IdentifierTemplate& field) const;
     /// As `numberOf`, without asking whether the instance is applicable.
     ZEBRationalNumber numberOfStoredText(const RtInternalIdentifier& instance) const;

@@ -13,10 +13,11 @@ namespace varnekrules_54_0 {
 
 namespace {
 
+/// `format` is that of the instance's field.
 template <typename T>
-T read(const RuntimeController& controller, const RtInternalIdentifier& instance) {
+T read(const RuntimeController& controller, const RtInternalIdentifier& instance, const IFormatDefinition* format) {
     if constexpr (std::is_same_v<T, ZEBRationalNumber>) {
-        return controller.numberOf(instance);
+        return controller.numberOf(instance, format);
     } else if constexpr (std::is_same_v<T, ZEBDate>) {
         return controller.dateOf(instance);
     } else if constexpr (std::is_same_v<T, ZEBDateRange>) {
@@ -34,7 +35,7 @@ bool feed(const RuntimeController& controller, const IterationState& state, cons
         if (!controller.isApplicable(instance)) {
             return false;
         }
-        combiner.add(read<In>(controller, instance), format);
+        combiner.add(read<In>(controller, instance, format), format);
         return true;
     };
     if (const RtInternalIdentifier* instance = field.fixedInstance()) {

@@ -58,7 +58,12 @@ ZEBString RuntimeController::stringValue(const IdentifierTemplate& field, const 
 }
 
 ZEBRationalNumber RuntimeController::numberOf(const RtInternalIdentifier& instance) const {
-    return {stringOf(instance), meta_.getFormatDefinition(instance.getName())};
+    return numberOf(instance, meta_.getFormatDefinition(instance.getName()));
+}
+
+ZEBRationalNumber RuntimeController::numberOf(const RtInternalIdentifier& instance,
+                                              const IFormatDefinition* format) const {
+    return {stringOf(instance), format};
 }
 
 ZEBRationalNumber RuntimeController::numberValue(const IterationState& state, const IdentifierTemplate& field) const {
@@ -79,10 +84,12 @@ ZEBRationalNumber RuntimeController::lengthValue(const IterationState& state, co
 }
 
 ZEBString RuntimeController::substringOf(const RtInternalIdentifier& instance, int from, int to) const {
-    const ZEBString whole = stringOf(instance);
-    const bool fits = 0 <= from && from < to && std::cmp_less_equal(to, utf8Length(whole.getText()));
-    return ZEBString(fits ? utf8Substring(whole.getText(), from, to - from) : std::string(), whole.isUncertain(),
-                     whole.isInvalid());
+    // The marks are those of `stringOf`, whose copy of the whole text is not needed.
+    const bool applicable = isApplicable(instance);
+    const std::string& whole = applicable ? store_.getValue(instance) : emptyText();
+    const bool fits = 0 <= from && from < to && std::cmp_less_equal(to, utf8Length(whole));
+    return ZEBString(fits ? utf8Substring(whole, from, to - from) : std::string(), applicable && whole.empty(),
+                     !applicable);
 }
 
 ZEBRationalNumber RuntimeController::substringAsNumber(const RtInternalIdentifier& instance, int from, int to) const {
