@@ -96,6 +96,10 @@ public:
 
     /// `withContainers` also counts the containers that hold a refused value.
     bool isInvalidInstance(const RtInternalIdentifier& identifier, bool withContainers) const {
+        // A container is marked only with an instance that it holds, and most runs refuse nothing.
+        if (invalidInstances_.empty()) {
+            return false;
+        }
         return invalidInstances_.contains(identifier) || (withContainers && invalidContainers_.contains(identifier));
     }
     /// Whether a value of this index field was refused in any instance of its group, within the same enclosing ones.
