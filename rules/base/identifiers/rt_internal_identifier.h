@@ -16,8 +16,12 @@
 namespace varnekrules_54_0 {
 
 /// A name that outlives every run, such as a field's unique name or a container's path as the metadata hold them. An
-/// identifier that is made with one refers to that text rather than hold a copy of its own.
+/// identifier that is made with one refers to that text rather than hold a copy of its own, and so do its copies: the
+/// text is to outlive them all. A temporary text is refused.
 struct LastingName {
+    explicit LastingName(const std::string& name) : text(name) {}
+    LastingName(std::string&&) = delete;
+
     const std::string& text;
 };
 

@@ -1,3 +1,6 @@
+#include <string>
+#include <type_traits>
+
 #include <gmock/gmock.h>
 
 #include "rules/base/identifiers/iteration_state.h"
@@ -82,6 +85,9 @@ TEST(RtInternalIdentifier, IgnoresTheSuffix) {
 }
 
 TEST(RtInternalIdentifier, TakesALastingNameForItsText) {
+    // It would refer to a text that is gone at the end of the statement.
+    static_assert(!std::is_constructible_v<LastingName, std::string>);
+    static_assert(!std::is_constructible_v<LastingName, const char*>);
     const std::string kz09 = "Kz09";
     const std::string kz10 = "Kz10";
     const RtInternalIdentifier lasting(LastingName{kz09}, {1, 2}, noUsb);
