@@ -30,7 +30,7 @@ XmlResultSet::XmlResultSet(std::vector<XmlResultEntry> entries, const std::strin
 
 XmlResultSet::XmlResultSet(XmlStatus status, std::string message, bool encodingDeclared,
                            std::vector<XmlResultEntry> entries)
-    : entries_(std::make_shared<const Entries>(std::move(entries))),
+    : entries_(std::make_shared<Entries>(std::move(entries))),
       message_(std::move(message)),
       status_(status),
       encodingDeclared_(encodingDeclared) {}
@@ -113,9 +113,10 @@ std::vector<XmlResultSet> XmlResultSet::takeChildResults(Key query) && {
     const bool isSoleHolder = entries_.use_count() == 1;
     std::vector<XmlResultSet> results = getChildResults(query);
     if (isSoleHolder) {
-        // The entries were made for this set alone, and nothing but its results reads them from here on.
+        // The entries were made for this set alone, and nothing but its results reads them from here on. They are
+        // no const objects, so they may be moved from.
         for (XmlResultSet& result : results) {
-            result.entries_ = std::make_shared<const Entries>(std::move(const_cast<Entries&>(*result.entries_)));
+            result.entries_ = std::make_shared<Entries>(std::move(const_cast<Entries&>(*result.entries_)));
         }
     }
     entries_.reset();

@@ -125,6 +125,7 @@ private:
     const XmlResultEntry& entry(Key query) const;
     XmlResultSet childResult(const Entries& childSet) const;
 
+    /// Read only through the set, but made as mutable objects: `takeChildResults` moves from them.
     std::shared_ptr<const Entries> entries_;
     std::string message_;
     XmlStatus status_ = XmlStatus::Ok;
