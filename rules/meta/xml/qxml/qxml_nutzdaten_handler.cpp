@@ -86,7 +86,7 @@ void QXMLNutzdatenHandler::openElement(const XMLCh* /*uri*/, const XMLCh* localN
     } else if (attributes.getLength() > 0) {
         readValueAttributes(attributes);
     }
-    pushStep(toUtf8(name));
+    pushStep(stepOf(name));
 }
 
 void QXMLNutzdatenHandler::closeElement(const XMLCh* localName) {
@@ -115,7 +115,7 @@ void QXMLNutzdatenHandler::openModelRoot(std::u16string_view name, const xercesc
         readAnhaengeAttributes(attributes);
     }
     const bool isRenamed = !settings_.rootPathName.empty() && name != anhaengeElement;
-    pushStep(isRenamed ? settings_.rootPathName : toUtf8(name));
+    pushStep(isRenamed ? std::string_view(settings_.rootPathName) : stepOf(name));
 }
 
 void QXMLNutzdatenHandler::readRootAttributes(std::u16string_view name, const xercesc::Attributes& attributes) {
@@ -172,12 +172,33 @@ std::string QXMLNutzdatenHandler::defaultArtOf(std::u16string_view rootName) {
     return applies && !settings_.defaultArt.empty() ? settings_.defaultArt : toUtf8(rootName);
 }
 
-void QXMLNutzdatenHandler::pushStep(std::string step) {
+// Element names are nearly always ASCII, whose units are their own UTF-8.
+std::string_view QXMLNutzdatenHandler::stepOf(std::u16string_view name) {
+    if (std::ranges::all_of(name, [](char16_t unit) { return unit < 0x80; })) {
+        step_.resize(name.size());
+        std::ranges::transform(name, step_.begin(), [](char16_t unit) { return static_cast<char>(unit); });
+    } else {
+        step_ = toUtf8(name);
+    }
+    return step_;
+}
+
+void QXMLNutzdatenHandler::pushStep(std::string_view step) {
     const std::size_t parentPathLength = position_.getName().size();
-    auto& [name, count] = *frames_.back().childCounts.try_emplace(std::move(step), 0).first;
-    position_.descend(name, ++count);
+    ChildCounts& counts = frames_.back().childCounts;
+    auto child = counts.lower_bound(step);
+    if (child == counts.end() || child->first != step) {
+        child = counts.emplace_hint(child, keep(step), 0);
+    }
+    position_.descend(step, ++child->second);
     checkPathLength(position_.getName());
     frames_.push_back({parentPathLength, ChildCounts(&arena_)});
+}
+
+std::string_view QXMLNutzdatenHandler::keep(std::string_view name) {
+    char* copy = static_cast<char*>(arena_.allocate(name.size(), 1));
+    std::copy(name.begin(), name.end(), copy);
+    return {copy, name.size()};
 }
 
 void QXMLNutzdatenHandler::popStep() {

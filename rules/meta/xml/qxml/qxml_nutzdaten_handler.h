@@ -20,8 +20,8 @@ public:
                          UniversalStringTranscoder& transcoder, ILogger& logger, XMLFehlerListe& fehler);
 
 private:
-    /// How many children of each name an element has had so far.
-    using ChildCounts = std::pmr::map<std::string, int>;
+    /// How many children of each name an element has had so far. The names are kept by `keep`.
+    using ChildCounts = std::pmr::map<std::string_view, int>;
 
     /// An open element that is a step of the path, or the payload itself.
     struct Frame {
@@ -39,7 +39,11 @@ private:
     void readValueAttributes(const xercesc::Attributes& attributes);
     std::string defaultArtOf(std::u16string_view rootName);
 
-    void pushStep(std::string step);
+    /// The name in UTF-8, in a text that the next call reuses.
+    std::string_view stepOf(std::u16string_view name);
+    void pushStep(std::string_view step);
+    /// A copy of the name that lives as long as the handler.
+    std::string_view keep(std::string_view name);
     void popStep();
     bool isInDoubledAnhaenge() const;
     void storeValue(const IIdentifier& identifier, std::string value);
@@ -55,6 +59,7 @@ private:
     bool rootPending_ = true;
     std::string pendingAlias_;
     std::string pendingReferenzId_;
+    std::string step_;
     QXMLIdentifierImpl position_;
     std::pmr::monotonic_buffer_resource arena_;
     std::pmr::vector<Frame> frames_{&arena_};

@@ -36,6 +36,14 @@ TEST(QXMLReader, CountsSiblingsOfOneNameWithinTheirParent) {
     EXPECT_THAT(reading.fehler, IsEmpty());
 }
 
+TEST(QXMLReader, SpellsAStepInUtf8AndCountsItAmongItsSiblings) {
+    const Reading reading = read(
+        "<W version='1'><Ä>1</Ä><A>2</A><Ä>3</Ä><Straße>4</Straße><A😀>5</A😀>"
+        "<Ä>6</Ä></W>");
+    EXPECT_THAT(reading.daten.lines, ElementsAre("/W/Ä[1,1]=1", "/W/A[1,1]=2", "/W/Ä[1,2]=3", "/W/Straße[1,1]=4",
+                                                 "/W/A😀[1,1]=5", "/W/Ä[1,3]=6"));
+}
+
 TEST(QXMLReader, TakesTheTextOfLeavesAsItStands) {
     const Reading reading = read(
         "<W version='1'>lost<A> 5 </A>lost<B>&lt;&#228;<!-- c --><![CDATA[&]]><?p?>€</B>"
