@@ -81,6 +81,10 @@ std::string keepOnly(std::string_view text, Predicate keeps) {
 }  // namespace
 
 bool isInSet(std::string_view character, std::string_view set) {
+    // No sequence takes in a byte below 0x80, so such a byte stands for itself in the set as well.
+    if (character.size() == 1 && static_cast<unsigned char>(character.front()) < 0x80) {
+        return set.find(character.front()) != std::string_view::npos;
+    }
     while (!set.empty()) {
         const std::string_view member = firstCharacter(set);
         if (member == character) {

@@ -13,7 +13,8 @@ TEST(Strings, TrimWithoutHarmingWhatIsNotInTheSet) {
     EXPECT_EQ(trim(" 😀 "), "😀");
     EXPECT_EQ(trim("a\xFF "), "a\xFF");
     EXPECT_EQ(trimLeft("007 ", "0"), "7 ");
-    EXPECT_EQ(trimRight("¤ää", "ä"), "¤");  // Both end in the byte A4.
+    EXPECT_EQ(trimRight("¤ää", "ä"), "¤");              // Both end in the byte A4.
+    EXPECT_EQ(trimRight("a \xC3 \xC3", "\xC3 "), "a");  // A lead byte without its sequence stands alone.
 }
 
 TEST(Strings, ReplaceOnceButEraseUntilNothingIsLeft) {
