@@ -105,7 +105,7 @@ void CheckCommand::FormalCheck::checkField(const IIdentifier& input, const FeldI
         command_.logger_.trace("Field == " + daten_.getFeldbezeichnung(input));
     }
     if (feld.ohneInhaltspruefung) {
-        return stage(input, feld, placeholderTexts());
+        return storeOrStage(input, feld, placeholderTexts());
     }
     std::string value = values.currentValue();
     const PruefErgebnis verdict = checkFieldContent(value, input, feld);
@@ -116,7 +116,7 @@ void CheckCommand::FormalCheck::checkField(const IIdentifier& input, const FeldI
         ++command_.nonBlockingFormalErrorCount_;
     }
     std::string internal = feld.format->konvertiere(value, command_.options_, false, command_.parameters_.defdaten);
-    stage(input, feld, {std::move(value), std::move(internal)});
+    storeOrStage(input, feld, {std::move(value), std::move(internal)});
 }
 
 // Indices and USB number
@@ -222,9 +222,9 @@ PruefErgebnis CheckCommand::FormalCheck::checkFieldContent(std::string& value, c
     return feld.format->pruefe(kontext, meta_);
 }
 
-// Staging
+// Storing and staging
 
-void CheckCommand::FormalCheck::stage(const IIdentifier& input, const FeldInfo& feld, Texts&& texts) {
+void CheckCommand::FormalCheck::storeOrStage(const IIdentifier& input, const FeldInfo& feld, Texts&& texts) {
     noteEnclosingGroups(input, feld.container);
     RtInternalIdentifier identifier(LastingName{feld.uniqueName}, input);
     if (feld.maxUSB == noUsb && !feld.indexField) {

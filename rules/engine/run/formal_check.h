@@ -48,7 +48,8 @@ private:
     /// Turns the line ends of `value` into line feeds.
     PruefErgebnis checkFieldContent(std::string& value, const IIdentifier& input, const FeldInfo& feld) const;
 
-    void stage(const IIdentifier& input, const FeldInfo& feld, FeldWerteSpeicher::Texts&& texts);
+    /// Stores a sound value at once, or stages it when it is one of those that the class comment names.
+    void storeOrStage(const IIdentifier& input, const FeldInfo& feld, FeldWerteSpeicher::Texts&& texts);
     void noteEnclosingGroups(const IIdentifier& member, const ContainerInfo* innermost);
     void addEnclosingGroups();
     void handOver();
