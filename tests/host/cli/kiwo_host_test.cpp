@@ -112,6 +112,16 @@ TEST_F(KiwoHost, ReadsALongRequestFromAPipe) {
     EXPECT_EQ(workspace.run("cat $W/long.xml | '" KIWO_HOST_PROGRAM "' check /dev/stdin").status, 0);
 }
 
+TEST_F(KiwoHost, TakesNoLibraryFromTheFolderThatItRunsIn) {
+    // One that the program needs, one that the plug-in needs, and one that both need.
+    for (const char* library : {"libz.so.1", "libpcre2-8.so.0", "libstdc++.so.6"}) {
+        workspace.write(library, "not a library");
+    }
+    const Finished finished =
+        workspace.run("root=$(pwd) && cd $W && '" KIWO_HOST_PROGRAM "' check \"$root/examples/march-2017.xml\"");
+    EXPECT_EQ(finished.status, 0) << finished.err;
+}
+
 TEST_F(KiwoHost, NamesTheFilesThatItPrinted) {
     const Finished one =
         run("print examples/march-2017.xml --pdf $W/march.pdf --rules all --test-case "
