@@ -4,34 +4,29 @@
 #include <stdexcept>
 #include <utility>
 
-#include "kiwo2017/metadata/tables.h"
+#include "kiwo2017/metadata/meta.h"
 #include "rules/base/text/field_path.h"
-#include "rules/engine/templates/identifier_template_builder.h"
 
 namespace tavo_kiwo_2017 {
 namespace {
 
 using varnekrules_54_0::countSlashes;
-using varnekrules_54_0::MetaFeldDefinition;
+using varnekrules_54_0::LayerSpec;
 using varnekrules_54_0::NameKind;
 using varnekrules_54_0::noUsb;
 
 int levelsOfField(std::string_view uniqueName) {
-    const auto definition = std::ranges::find(feldDefinitionen, uniqueName, &MetaFeldDefinition::uniqueName);
-    if (definition == feldDefinitionen.end()) {
+    const varnekrules_54_0::MetaFeld* feld = Meta_tavo_kiwo_2017::instance().findeErstesFeld(uniqueName);
+    if (feld == nullptr) {
         throw std::runtime_error("Fehlerhafte Codeerzeugung: Das Feld '" + std::string(uniqueName) +
                                  "' ist unbekannt.");
     }
-    return countSlashes(definition->pfadName);
+    return countSlashes(feld->getInfo().pfadName);
 }
 
 IdentifierTemplate firstInstance(std::string_view name, NameKind kind, int levels) {
-    varnekrules_54_0::IdentifierTemplateBuilder builder;
-    builder.setName(name).setNameKind(kind).setUsb(noUsb);
-    for (int level = 0; level < levels; ++level) {
-        builder.addIndex(1);
-    }
-    return builder.build();
+    const std::vector<LayerSpec> firstOnEachLevel(levels, LayerSpec{1, 1});
+    return {std::string(name), {noUsb, noUsb}, firstOnEachLevel, {}, kind, {}, nullptr, false};
 }
 
 varnekrules_54_0::IterationState firstInstance(int levels) {
