@@ -7,39 +7,28 @@
 
 namespace varnekrules_54_0 {
 
+MetaEntity::MetaEntity(const KeySet& keySet) : keySet_(keySet) {
+    values_.reserve(keySet.size());
+    for (const std::string& key : keySet) {
+        values_.emplace_back(key, boost::any());
+    }
+}
+
 const std::string& MetaEntity::getName() const {
     static const std::string name = "MetaEntity";
     return name;
 }
 
 const boost::any& MetaEntity::getWert(std::string_view key) const {
-    static const boost::any unset;
-    if (const auto value = lowerBound(key); value != values_.end() && value->first == key) {
-        return value->second;
-    }
-    pruefeSchluessel(key);
-    return unset;
+    return values_[positionOf(key)].second;
 }
 
-std::vector<MetaEntity::Entry>::const_iterator MetaEntity::lowerBound(std::string_view key) const {
-    return std::ranges::lower_bound(values_, key, {}, &Entry::first);
-}
-
-boost::any& MetaEntity::slot(std::string_view key) {
-    const std::string& known = pruefeSchluessel(key);
-    const auto position = values_.begin() + (lowerBound(known) - values_.cbegin());
-    if (position != values_.end() && position->first == known) {
-        return position->second;
-    }
-    return values_.emplace(position, known, boost::any())->second;
-}
-
-const std::string& MetaEntity::pruefeSchluessel(std::string_view key) const {
-    const auto known = keySet_.find(key);
-    if (known == keySet_.end()) {
+std::size_t MetaEntity::positionOf(std::string_view key) const {
+    const auto entry = std::ranges::lower_bound(values_, key, {}, &Entry::first);
+    if (entry == values_.end() || entry->first != key) {
         throw SchluesselNichtDefiniertException(key, *this);
     }
-    return *known;
+    return static_cast<std::size_t>(entry - values_.begin());
 }
 
 void MetaEntity::setAnnotationen(std::span<const AnnotationDefinition> annotations) {

@@ -17,7 +17,7 @@ namespace varnekrules_54_0 {
 class MetaEntity final : public IMetaEntity {
 public:
     /// The key set is shared by all entities of a kind and must outlive them.
-    explicit MetaEntity(const KeySet& keySet) : keySet_(keySet) { values_.reserve(keySet.size()); }
+    explicit MetaEntity(const KeySet& keySet);
 
     const KeySet& getSchluessel() const override { return keySet_; }
     const std::string& getName() const override;
@@ -38,15 +38,14 @@ public:
 private:
     using Entry = std::pair<std::string_view, boost::any>;
 
-    const std::string& pruefeSchluessel(std::string_view key) const;
-    /// The first entry whose key is not less than `key`.
-    std::vector<Entry>::const_iterator lowerBound(std::string_view key) const;
-    /// The value of a key of the set, empty until it is set.
-    boost::any& slot(std::string_view key);
+    /// Where the entry of a key of the set is. Throws SchluesselNichtDefiniertException for any other key.
+    std::size_t positionOf(std::string_view key) const;
+    boost::any& slot(std::string_view key) { return values_[positionOf(key)].second; }
 
     const KeySet& keySet_;
-    /// By key, ascending. An entity has a few dozen keys at most, which a sorted vector holds in less room than a
-    /// tree, and with one allocation.
+    /// One entry for each key of the set, in its order, and empty until the key is set. An entity has a few dozen keys
+    /// at most, which a sorted vector holds in less room than a tree, and in which one search both checks a key and
+    /// finds its value.
     std::vector<Entry> values_;
 };
 
