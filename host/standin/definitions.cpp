@@ -77,12 +77,18 @@ private:
     std::array<Group, 4> groups_;
 };
 
+/// A Land's own setting, or else the one for all Länder; read in place, where `value` would copy it.
+const nlohmann::json& ownOrDefault(const nlohmann::json& land, const nlohmann::json& defaults, const char* key) {
+    const auto own = land.find(key);
+    return own != land.end() ? *own : defaults.at(key);
+}
+
 class CheckDigitMethod final : public iface::IPruefziffernverfahren {
 public:
     CheckDigitMethod(const nlohmann::json& land, const nlohmann::json& defaults)
         : name_(land.at("method").get<std::string>()),
-          factors_(land.value("factors", defaults.at("factors")).get<std::vector<int>>()),
-          addends_(land.value("addends", defaults.at("addends")).get<std::vector<int>>()) {
+          factors_(ownOrDefault(land, defaults, "factors").get<std::vector<int>>()),
+          addends_(ownOrDefault(land, defaults, "addends").get<std::vector<int>>()) {
         if (factors_.size() != taxNumberDigits - 1 || addends_.size() > factors_.size()) {
             throw std::runtime_error("a check digit needs 12 factors and at most 12 addends");
         }
@@ -100,8 +106,12 @@ private:
 
 iface::TextPairs refusedPatterns(const nlohmann::json& land) {
     iface::TextPairs patterns;
-    for (const nlohmann::json& refused : land.value("refused", nlohmann::json::array())) {
-        patterns.emplace_back(refused.at("pattern"), refused.at("reason"));
+    const auto refused = land.find("refused");
+    if (refused == land.end()) {
+        return patterns;
+    }
+    for (const nlohmann::json& pattern : *refused) {
+        patterns.emplace_back(pattern.at("pattern"), pattern.at("reason"));
     }
     return patterns;
 }
