@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "kiwo2017/rules/groups.h"
 
@@ -50,33 +51,37 @@ std::string enumeration(const std::vector<int>& boxes) {
     return text;
 }
 
-/// The template of each box that a row forbids, built once for all rows.
-std::map<int, IdentifierTemplate> boxTemplates(const std::vector<ChurchTaxRule>& table) {
-    std::map<int, IdentifierTemplate> templates;
-    for (const ChurchTaxRule& row : table) {
-        for (const int box : row.forbiddenBoxes) {
-            if (!templates.contains(box)) {
-                templates.emplace(box, field(fieldOfBox(box)));
+/// The fields that the rows read, each with one template for all rows.
+struct ChurchTaxFields {
+    explicit ChurchTaxFields(const std::vector<ChurchTaxRule>& table) : steuernummer(field("Steuernummer")) {
+        for (const ChurchTaxRule& row : table) {
+            for (const int box : row.forbiddenBoxes) {
+                if (!boxes.contains(box)) {
+                    boxes.emplace(box, field(fieldOfBox(box)));
+                }
             }
         }
     }
-    return templates;
-}
 
-Rule::Condition forbiddenBoxFilled(const ChurchTaxRule& row, const IdentifierTemplate& steuernummer,
-                                   const std::map<int, IdentifierTemplate>& boxTemplates) {
-    std::vector<IdentifierTemplate> boxes;
+    IdentifierTemplate steuernummer;
+    std::map<int, IdentifierTemplate> boxes;
+};
+
+Rule::Condition forbiddenBoxFilled(const ChurchTaxRule& row, std::shared_ptr<const ChurchTaxFields> fields) {
+    std::vector<const IdentifierTemplate*> boxes;
     boxes.reserve(row.forbiddenBoxes.size());
     for (const int box : row.forbiddenBoxes) {
-        boxes.push_back(boxTemplates.at(box));
+        boxes.push_back(&fields->boxes.at(box));
     }
-    return [steuernummer, landNumbers = row.landNumbers, boxes = std::move(boxes)](Run run, State at) {
-        if (!mayHold(run.allFieldsPresent(at, steuernummer))) {
+    return [fields = std::move(fields), landNumbers = row.landNumbers, boxes = std::move(boxes)](Run run, State at) {
+        if (!mayHold(run.allFieldsPresent(at, fields->steuernummer))) {
             return false;
         }
-        const auto prefix = run.substringAsNumber(run.resolveIdentifier(at, steuernummer), 0, 2);
+        const auto prefix = run.substringAsNumber(run.resolveIdentifier(at, fields->steuernummer), 0, 2);
         const auto isLand = [&](int number) { return mayHold(prefix, Equal, Number(number)); };
-        return std::ranges::any_of(landNumbers, isLand) && mayHold(run.anyFieldPresent(at, boxes));
+        // One box at a time, in the row's order, which is how a list of them is tried: up to the first that is filled.
+        const auto isFilled = [&](const IdentifierTemplate* box) { return mayHold(run.anyFieldPresent(at, *box)); };
+        return std::ranges::any_of(landNumbers, isLand) && std::ranges::any_of(boxes, isFilled);
     };
 }
 
@@ -84,8 +89,7 @@ Rule::Condition forbiddenBoxFilled(const ChurchTaxRule& row, const IdentifierTem
 
 RuleGroup churchTaxRules() {
     const std::vector<ChurchTaxRule> table = churchTaxTable();
-    const IdentifierTemplate steuernummer = field("Steuernummer");
-    const std::map<int, IdentifierTemplate> boxes = boxTemplates(table);
+    const auto fields = std::make_shared<const ChurchTaxFields>(table);
     RuleGroup rules;
     rules.reserve(table.size());
     for (const ChurchTaxRule& row : table) {
@@ -95,7 +99,7 @@ RuleGroup churchTaxRules() {
                                     " sind Eintragungen zur Kirchensteuer in den Kennzahlen " +
                                     enumeration(row.forbiddenBoxes) + " nicht zulässig.";
         rules.emplace_back(RuleDefinition{lohnsteueranmeldung, name, "150085065", reportedField, message},
-                           forbiddenBoxFilled(row, steuernummer, boxes));
+                           forbiddenBoxFilled(row, fields));
     }
     return rules;
 }
