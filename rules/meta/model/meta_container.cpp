@@ -7,12 +7,12 @@
 namespace varnekrules_54_0 {
 namespace {
 
-const KeySet& containerKeys() {
+const KeyTable& containerKeys() {
     namespace key = keys::container;
-    static const KeySet keySet =
+    static const KeyTable keyTable(
         makeKeySet({key::name, key::pfadName, key::containerListe, key::felderListe, key::maxIndices, key::maxIndex,
-                    key::maxUSB, key::usbIndexFeld, key::indexFields, key::annotation});
-    return keySet;
+                    key::maxUSB, key::usbIndexFeld, key::indexFields, key::annotation}));
+    return keyTable;
 }
 
 }  // namespace

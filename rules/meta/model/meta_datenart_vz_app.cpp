@@ -13,9 +13,9 @@
 namespace varnekrules_54_0 {
 namespace {
 
-const KeySet& datenartKeys() {
+const KeyTable& datenartKeys() {
     namespace key = keys::datenart;
-    static const KeySet keySet = makeKeySet({
+    static const KeyTable keyTable(makeKeySet({
         key::datenart,
         key::vz,
         key::appVersion,
@@ -39,8 +39,8 @@ const KeySet& datenartKeys() {
         key::q47dv,
         key::annotation,
         key::allAnnotatedEntities,
-    });
-    return keySet;
+    }));
+    return keyTable;
 }
 
 std::string composeName(const DatenartDefinition& datenart) {

@@ -2,16 +2,30 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "rules/meta/getters.h"
 
 namespace varnekrules_54_0 {
 
-MetaEntity::MetaEntity(const KeySet& keySet) : keySet_(keySet) {
-    values_.reserve(keySet.size());
-    for (const std::string& key : keySet) {
-        values_.emplace_back(key, boost::any());
+namespace {
+
+bool isShorterOrEarlier(std::string_view a, std::string_view b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+}  // namespace
+
+KeyTable::KeyTable(KeySet keys) : keys_(std::move(keys)), byLength_(keys_.begin(), keys_.end()) {
+    std::ranges::sort(byLength_, isShorterOrEarlier);
+}
+
+std::optional<std::size_t> KeyTable::positionOf(std::string_view key) const {
+    const auto known = std::ranges::lower_bound(byLength_, key, isShorterOrEarlier);
+    if (known == byLength_.end() || *known != key) {
+        return std::nullopt;
     }
+    return static_cast<std::size_t>(known - byLength_.begin());
 }
 
 const std::string& MetaEntity::getName() const {
@@ -20,15 +34,14 @@ const std::string& MetaEntity::getName() const {
 }
 
 const boost::any& MetaEntity::getWert(std::string_view key) const {
-    return values_[positionOf(key)].second;
+    return values_[positionOf(key)];
 }
 
 std::size_t MetaEntity::positionOf(std::string_view key) const {
-    const auto entry = std::ranges::lower_bound(values_, key, {}, &Entry::first);
-    if (entry == values_.end() || entry->first != key) {
-        throw SchluesselNichtDefiniertException(key, *this);
+    if (const std::optional<std::size_t> position = keyTable_.positionOf(key)) {
+        return *position;
     }
-    return static_cast<std::size_t>(entry - values_.begin());
+    throw SchluesselNichtDefiniertException(key, *this);
 }
 
 void MetaEntity::setAnnotationen(std::span<const AnnotationDefinition> annotations) {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "rules/meta/keys.h"
@@ -13,13 +14,31 @@
 
 namespace varnekrules_54_0 {
 
+/// The keys of one kind of entity: the set that each entity of the kind answers, and the place of each key in it.
+class KeyTable {
+public:
+    explicit KeyTable(KeySet keys);
+    KeyTable(const KeyTable&) = delete;
+    KeyTable& operator=(const KeyTable&) = delete;
+
+    const KeySet& keys() const { return keys_; }
+    std::size_t size() const { return byLength_.size(); }
+    /// None for a key outside the set.
+    std::optional<std::size_t> positionOf(std::string_view key) const;
+
+private:
+    KeySet keys_;
+    /// The keys of the set, shorter before longer, so that most comparisons of a search are of lengths alone.
+    std::vector<std::string_view> byLength_;
+};
+
 /// The keys and values behind a root, a container or a field.
 class MetaEntity final : public IMetaEntity {
 public:
-    /// The key set is shared by all entities of a kind and must outlive them.
-    explicit MetaEntity(const KeySet& keySet);
+    /// The key table is shared by all entities of a kind and must outlive them.
+    explicit MetaEntity(const KeyTable& keyTable) : keyTable_(keyTable), values_(keyTable.size()) {}
 
-    const KeySet& getSchluessel() const override { return keySet_; }
+    const KeySet& getSchluessel() const override { return keyTable_.keys(); }
     const std::string& getName() const override;
     const boost::any& getWert(std::string_view key) const override;
 
@@ -36,17 +55,13 @@ public:
     boost::any getAnnotation(const std::vector<boost::any>& params) const;
 
 private:
-    using Entry = std::pair<std::string_view, boost::any>;
-
-    /// Where the entry of a key of the set is. Throws SchluesselNichtDefiniertException for any other key.
+    /// Throws SchluesselNichtDefiniertException for a key outside the set.
     std::size_t positionOf(std::string_view key) const;
-    boost::any& slot(std::string_view key) { return values_[positionOf(key)].second; }
+    boost::any& slot(std::string_view key) { return values_[positionOf(key)]; }
 
-    const KeySet& keySet_;
-    /// One entry for each key of the set, in its order, and empty until the key is set. An entity has a few dozen keys
-    /// at most, which a sorted vector holds in less room than a tree, and in which one search both checks a key and
-    /// finds its value.
-    std::vector<Entry> values_;
+    const KeyTable& keyTable_;
+    /// By the place of their keys in the table; empty until set.
+    std::vector<boost::any> values_;
 };
 
 KeySet makeKeySet(std::initializer_list<std::string_view> keys);

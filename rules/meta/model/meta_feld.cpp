@@ -31,9 +31,9 @@ constexpr std::string_view formatKeys[] = {
     keys::feld::sValue,
 };
 
-const KeySet& feldKeys() {
+const KeyTable& feldKeys() {
     namespace key = keys::feld;
-    static const KeySet keySet = [] {
+    static const KeyTable keyTable([] {
         KeySet all = makeKeySet({
             key::name,
             key::pfadName,
@@ -60,8 +60,8 @@ const KeySet& feldKeys() {
         });
         all.insert(std::begin(formatKeys), std::end(formatKeys));
         return all;
-    }();
-    return keySet;
+    }());
+    return keyTable;
 }
 
 bool istFormatSchluessel(std::string_view key) {
