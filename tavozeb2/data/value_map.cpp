@@ -10,7 +10,7 @@ namespace tavo::zeb2 {
 namespace {
 
 /// Of two different texts of one table, or of a table's text and any other.
-std::strong_ordering comparePaths(const std::string& a, const std::string& b) {
+inline std::strong_ordering comparePaths(const std::string& a, const std::string& b) {
     return a.compare(b) <=> 0;
 }
 
@@ -49,8 +49,10 @@ std::strong_ordering compareChain(const Level* chain, std::uint32_t depth, std::
 }  // namespace
 
 // Order
+//
+// Declared inline, so that the compiler takes them into the map's searches: a block's value costs several of them.
 
-bool ValueMap::Order::operator()(const Key& a, const Key& b) const {
+inline bool ValueMap::Order::operator()(const Key& a, const Key& b) const {
     if (a.path != b.path) {
         return std::is_lt(comparePaths(**a.path, **b.path));
     }
@@ -60,7 +62,7 @@ bool ValueMap::Order::operator()(const Key& a, const Key& b) const {
     return std::is_lt(compareChains(a.innermost, a.depth, b.innermost, b.depth));
 }
 
-bool ValueMap::Order::operator()(const Key& a, const rules::IIdentifier& b) const {
+inline bool ValueMap::Order::operator()(const Key& a, const rules::IIdentifier& b) const {
     if (const auto order = comparePaths(**a.path, b.getName()); std::is_neq(order)) {
         return std::is_lt(order);
     }
@@ -70,7 +72,7 @@ bool ValueMap::Order::operator()(const Key& a, const rules::IIdentifier& b) cons
     return std::is_lt(compareChain(a.innermost, a.depth, b.getIndices()));
 }
 
-bool ValueMap::Order::operator()(const rules::IIdentifier& a, const Key& b) const {
+inline bool ValueMap::Order::operator()(const rules::IIdentifier& a, const Key& b) const {
     if (const auto order = comparePaths(a.getName(), **b.path); std::is_neq(order)) {
         return std::is_lt(order);
     }
