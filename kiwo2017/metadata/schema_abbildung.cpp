@@ -1,13 +1,14 @@
 #include "kiwo2017/metadata/schema_abbildung.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "kiwo2017/metadata/tables.h"
 #include "rules/base/text/field_path.h"
-#include "rules/base/text/strings.h"
 
 namespace tavo_kiwo_2017 {
 namespace {
@@ -20,6 +21,8 @@ using varnekrules_54_0::SchemaAbbildungEintrag;
 class ElementTable {
 public:
     ElementTable() {
+        // The form and its two attributes, then each field and each container.
+        rows_.reserve(3 + feldDefinitionen.size() + std::size(containerDefinitionen));
         const std::string form = varnekrules_54_0::withLeadingSlash(formName);
         add(form, {.abbildungsArt = AbbildungsArt::Vordruck, .vordruck = formName});
         add(form + "/@art", {.abbildungsArt = AbbildungsArt::Zusatzdaten});
@@ -50,8 +53,22 @@ private:
 
     void add(std::string_view path, SchemaAbbildungEintrag row) {
         row.nummer = static_cast<int>(rows_.size());
-        row.schemaPfad = schemaPaths_.emplace_back(varnekrules_54_0::replaceAll(path, "/", "/{}:"));
+        row.schemaPfad = schemaPaths_.emplace_back(schemaPathOf(path));
         rows_.push_back(row);
+    }
+
+    /// Each step of a path with an empty namespace: "/a/b" is "/{}:a/{}:b".
+    static std::string schemaPathOf(std::string_view path) {
+        constexpr std::string_view slashAndNamespace = "/{}:";
+        std::string schemaPath;
+        schemaPath.reserve(path.size() + (slashAndNamespace.size() - 1) * std::ranges::count(path, '/'));
+        std::size_t start = 0;
+        for (std::size_t slash = path.find('/'); slash != std::string_view::npos; slash = path.find('/', start)) {
+            schemaPath.append(path.substr(start, slash - start)).append(slashAndNamespace);
+            start = slash + 1;
+        }
+        schemaPath.append(path.substr(start));
+        return schemaPath;
     }
 
     std::deque<std::string> schemaPaths_;  ///< A deque, so that they stay where they are.
