@@ -8,24 +8,15 @@
 
 namespace varnekrules_54_0 {
 
-namespace {
-
-bool isShorterOrEarlier(std::string_view a, std::string_view b) {
-    return a.size() != b.size() ? a.size() < b.size() : a < b;
-}
-
-}  // namespace
-
-KeyTable::KeyTable(KeySet keys) : keys_(std::move(keys)), byLength_(keys_.begin(), keys_.end()) {
-    std::ranges::sort(byLength_, isShorterOrEarlier);
+KeyTable::KeyTable(KeySet keys) : keys_(std::move(keys)) {
+    for (const std::string& key : keys_) {
+        positions_.emplace(key, positions_.size());
+    }
 }
 
 std::optional<std::size_t> KeyTable::positionOf(std::string_view key) const {
-    const auto known = std::ranges::lower_bound(byLength_, key, isShorterOrEarlier);
-    if (known == byLength_.end() || *known != key) {
-        return std::nullopt;
-    }
-    return static_cast<std::size_t>(known - byLength_.begin());
+    const auto known = positions_.find(key);
+    return known != positions_.end() ? std::optional(known->second) : std::nullopt;
 }
 
 const std::string& MetaEntity::getName() const {

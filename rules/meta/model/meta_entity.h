@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "rules/meta/keys.h"
@@ -22,14 +23,13 @@ public:
     KeyTable& operator=(const KeyTable&) = delete;
 
     const KeySet& keys() const { return keys_; }
-    std::size_t size() const { return byLength_.size(); }
+    std::size_t size() const { return positions_.size(); }
     /// None for a key outside the set.
     std::optional<std::size_t> positionOf(std::string_view key) const;
 
 private:
     KeySet keys_;
-    /// The keys of the set, shorter before longer, so that most comparisons of a search are of lengths alone.
-    std::vector<std::string_view> byLength_;
+    std::unordered_map<std::string_view, std::size_t> positions_;  ///< Of views of the keys of the set.
 };
 
 /// The keys and values behind a root, a container or a field.
