@@ -1,6 +1,7 @@
 #include "rules/meta/model/meta_feld.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "rules/base/text/field_path.h"
@@ -168,8 +169,12 @@ void MetaFeld::setzeMaxIndicesUndSbKz(const MetaFeldDefinition& definition) {
 }
 
 std::vector<long> MetaFeld::berechneMaxIndices(int maxZeile) const {
-    std::vector<long> maxIndices = info_.container->maxIndices;
-    std::erase(maxIndices, 0);  // Such a container adds no level.
+    const std::vector<long>& levels = info_.container->maxIndices;
+    std::vector<long> maxIndices;
+    maxIndices.reserve(levels.size() + 1);
+    std::ranges::copy_if(levels, std::back_inserter(maxIndices), [](long maxIndex) {
+        return maxIndex != 0;  // Such a container adds no level.
+    });
     maxIndices.push_back(maxZeile);
     return maxIndices;
 }
