@@ -27,6 +27,14 @@ inline std::string replaced(std::string text, std::string_view from, std::string
     return text.replace(text.find(from), from.size(), to);
 }
 
+/// Whether the size of this process and its heap are the plug-in's: the sanitizers keep shadow memory and a heap of
+/// their own.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool memoryIsMeasurable = false;
+#else
+inline constexpr bool memoryIsMeasurable = true;
+#endif
+
 /// The built library, loaded by the stand-in host.
 class PluginTest : public testing::Test {
 protected:

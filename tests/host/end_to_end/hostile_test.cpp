@@ -309,12 +309,6 @@ protected:
     std::string march = example("march-2017");
 };
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool memoryIsMeasurable = false;
-#else
-constexpr bool memoryIsMeasurable = true;
-#endif
-
 TEST_F(HostileMemory, StaysWithinFortyMegabytesAndTwelveTimesTheRequestBeyondTheFindingsKept) {
     if (!memoryIsMeasurable) {
         GTEST_SKIP() << "the sanitizers keep shadow memory and a heap of their own, so a process's size says nothing "

@@ -94,14 +94,8 @@ TEST(BuiltLibrary, CanBeLoadedUsedAndUnloadedFiftyTimes) {
     }
 }
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool heapIsMeasurable = false;
-#else
-constexpr bool heapIsMeasurable = true;
-#endif
-
 TEST_F(Lifetime, KeepsTheHeapFlatOverTenThousandRequests) {
-    if (!heapIsMeasurable) {
+    if (!memoryIsMeasurable) {
         GTEST_SKIP() << "the sanitizers keep their own heap; their leak check covers this build";
     }
     const std::string xml = example("several-employers");
