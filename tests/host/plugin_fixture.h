@@ -38,11 +38,13 @@ inline constexpr bool memoryIsMeasurable = true;
 /// The built library, loaded by the stand-in host.
 class PluginTest : public testing::Test {
 protected:
+    /// The log keeps warnings and errors, or what `logLevel` names and above.
+    explicit PluginTest(iface::LogLevel logLevel = iface::LogLevel::Warning) : logger{log, logLevel} {}
+
     Workspace workspace;
     Settings settings;
-    /// Warnings and errors.
     std::ostringstream log;
-    StreamLogger logger{log, iface::LogLevel::Warning};
+    StreamLogger logger;
     Definitions definitions;
     Host host{KIWO_PLUGIN, {.settings = &settings, .logger = &logger}};
 };

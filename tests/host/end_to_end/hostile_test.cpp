@@ -255,8 +255,10 @@ struct Peak {
 
 /// Checks requests in a child process, whose peak resident size is then the check's. The host logs errors only, as
 /// kiwo-host does unless told otherwise: a warning names each value that no field knows, with its path.
-class HostileMemory : public testing::Test {
+class HostileMemory : public PluginTest {
 protected:
+    HostileMemory() : PluginTest(iface::LogLevel::Error) {}
+
     /// A child starts with the pages that its parent has resident, the loaded library among them, but not with the
     /// parent's earlier peaks; and what the check allocates dies with the child.
     Peak checkInChild(std::string xml) const {
@@ -301,11 +303,6 @@ protected:
         return peak;
     }
 
-    Settings settings;
-    std::ostringstream log;
-    StreamLogger logger{log, iface::LogLevel::Error};
-    Definitions definitions;
-    Host host{KIWO_PLUGIN, {.settings = &settings, .logger = &logger}};
     std::string march = example("march-2017");
 };
 
