@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <vector>
 
@@ -51,6 +52,22 @@ void append(std::string& utf8, std::string_view converted) {
     }
 }
 
+bool isAscii(std::u16string_view text) {
+    return std::ranges::all_of(text, [](char16_t unit) { return unit < 0x80; });
+}
+
+// A unit below 0x80 is its own UTF-8, so the texts of most leaves need no call of the transcoder.
+void appendAscii(std::u16string_view text, std::string& utf8) {
+    const std::size_t start = utf8.size();
+    if (utf8.empty() && utf8.capacity() < text.size()) {
+        utf8 = std::string(text.size(), '\0');
+    } else {
+        utf8.resize(start + text.size());
+    }
+    std::ranges::transform(text, utf8.begin() + static_cast<std::ptrdiff_t>(start),
+                           [](char16_t unit) { return static_cast<char>(unit); });
+}
+
 }  // namespace
 
 UniversalStringTranscoder::UniversalStringTranscoder() : transcoder_(makeUtf8Transcoder()) {}
@@ -66,6 +83,10 @@ std::string UniversalStringTranscoder::toUtf8(std::u16string_view text) {
 // Xerces stops in front of a high surrogate that ends what it is given, and converts it with the next pass. So a pass
 // takes nothing only when the text is that surrogate alone.
 std::u16string_view UniversalStringTranscoder::appendUtf8(std::u16string_view text, std::string& utf8) {
+    if (isAscii(text)) {
+        appendAscii(text, utf8);
+        return {};
+    }
     if (text.size() > unitsPerPass) {
         utf8.reserve(utf8.size() + utf8Size(text));
     }
