@@ -25,6 +25,12 @@ public:
     int getUsbNr() const override { return noUsb; }
     std::unique_ptr<IIdentifier> clone() const override { return std::make_unique<QXMLIdentifierImpl>(*this); }
 
+    /// Room for a path of `length` characters and `depth` steps.
+    void reserve(std::size_t length, std::size_t depth) {
+        path_.reserve(length);
+        indices_.reserve(depth);
+    }
+
     /// Moves to a child element.
     void descend(std::string_view step, int index) {
         path_ += '/';

@@ -15,6 +15,9 @@ namespace {
 constexpr std::u16string_view nutzdatenElement = u"Nutzdaten";
 constexpr std::u16string_view anhaengeElement = u"Anhaenge";
 constexpr std::string_view anhaengePath = "/Anhaenge";
+// Room that the path and the frames take at the start, which most payloads never outgrow.
+constexpr std::size_t expectedPathLength = 256;
+constexpr std::size_t expectedDepth = 16;
 
 constexpr std::array<std::u16string_view, 4> rootAttributes = {u"version", u"art", u"rabeId", u"verifikationsId"};
 
@@ -66,7 +69,9 @@ QXMLNutzdatenHandler::QXMLNutzdatenHandler(const QXMLSettings& settings, const X
       aliase_(ergebnis.Aliase),
       rabeDaten_(settings.readRabeDaten ? ergebnis.RabeDaten : nullptr),
       fehler_(fehler) {
-    frames_.push_back({0, ChildCounts(&arena_)});
+    frames_.reserve(expectedDepth);
+    frames_.push_back({0, ++framesOpened_});
+    position_.reserve(expectedPathLength, expectedDepth);
 }
 
 void QXMLNutzdatenHandler::openElement(const XMLCh* /*uri*/, const XMLCh* localName,
@@ -185,14 +190,20 @@ std::string_view QXMLNutzdatenHandler::stepOf(std::u16string_view name) {
 
 void QXMLNutzdatenHandler::pushStep(std::string_view step) {
     const std::size_t parentPathLength = position_.getName().size();
-    ChildCounts& counts = frames_.back().childCounts;
-    auto child = counts.lower_bound(step);
-    if (child == counts.end() || child->first != step) {
-        child = counts.emplace_hint(child, keep(step), 0);
-    }
-    position_.descend(step, ++child->second);
+    position_.descend(step, countChild(step));
     checkPathLength(position_.getName());
-    frames_.push_back({parentPathLength, ChildCounts(&arena_)});
+    frames_.push_back({parentPathLength, ++framesOpened_});
+}
+
+// The table mixes the bits of the hash that it is given, so a sum of the two suffices.
+int QXMLNutzdatenHandler::countChild(std::string_view step) {
+    const std::size_t parent = frames_.back().number;
+    const Sibling sibling{parent, step, std::hash<std::string_view>()(step) + parent};
+    auto counted = siblingCounts_.find(sibling);
+    if (counted == siblingCounts_.end()) {
+        counted = siblingCounts_.emplace(Sibling{parent, keep(step), sibling.hash}, 0).first;
+    }
+    return ++counted->second;
 }
 
 std::string_view QXMLNutzdatenHandler::keep(std::string_view name) {

@@ -1,10 +1,14 @@
 #pragma once
 
-#include <map>
+#include <array>
+#include <cstddef>
+#include <functional>
 #include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <boost/unordered/unordered_flat_map.hpp>
 
 #include "rules/meta/xml/parser/nutzdaten_handler.h"
 #include "rules/meta/xml/qxml/qxml_identifier_impl.h"
@@ -20,13 +24,29 @@ public:
                          UniversalStringTranscoder& transcoder, ILogger& logger, XMLFehlerListe& fehler);
 
 private:
-    /// How many children of each name an element has had so far. The names are kept by `keep`.
-    using ChildCounts = std::pmr::map<std::string_view, int>;
+    /// A name among the children of an open element, which is the frame of that number. Frames are numbered as they
+    /// open, from 1, so that the counts of a closed one are never met again.
+    struct Sibling {
+        std::size_t parentFrame;
+        /// Kept by `keep`.
+        std::string_view name;
+        /// Of the name and the frame, computed once for the look-up and the entry.
+        std::size_t hash;
+
+        bool operator==(const Sibling&) const = default;
+    };
+    struct SiblingHash {
+        std::size_t operator()(const Sibling& sibling) const { return sibling.hash; }
+    };
+    /// How many children of each name each frame has had so far: one table for all frames, so that an element costs
+    /// one hash of its name and no search by text.
+    using SiblingCounts = boost::unordered_flat_map<Sibling, int, SiblingHash, std::equal_to<>,
+                                                    std::pmr::polymorphic_allocator<std::pair<const Sibling, int>>>;
 
     /// An open element that is a step of the path, or the payload itself.
     struct Frame {
         std::size_t parentPathLength;
-        ChildCounts childCounts;
+        std::size_t number;
     };
 
     void openElement(const XMLCh* uri, const XMLCh* localName, const xercesc::Attributes& attributes) override;
@@ -42,6 +62,8 @@ private:
     /// The name in UTF-8, in a text that the next call reuses.
     std::string_view stepOf(std::u16string_view name);
     void pushStep(std::string_view step);
+    /// The index of a child named `step` of the innermost open frame.
+    int countChild(std::string_view step);
     /// A copy of the name that lives as long as the handler.
     std::string_view keep(std::string_view name);
     void popStep();
@@ -61,8 +83,12 @@ private:
     std::string pendingReferenzId_;
     std::string step_;
     QXMLIdentifierImpl position_;
-    std::pmr::monotonic_buffer_resource arena_;
+    /// Most payloads need no more than this for their names and frames.
+    std::array<std::byte, 4096> firstChunk_;
+    std::pmr::monotonic_buffer_resource arena_{firstChunk_.data(), firstChunk_.size()};
+    SiblingCounts siblingCounts_{&arena_};
     std::pmr::vector<Frame> frames_{&arena_};
+    std::size_t framesOpened_ = 0;
 };
 
 }  // namespace varnekrules_54_0

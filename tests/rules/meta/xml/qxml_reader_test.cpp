@@ -34,6 +34,8 @@ TEST(QXMLReader, CountsSiblingsOfOneNameWithinTheirParent) {
                 ElementsAre("/W/G/A[1,1,1]=1", "/W/G/B[1,1,1]=2", "/W/G/A[1,1,2]=3", "/W/G/A[1,2,1]=4", "/W/G[1,3]="));
     EXPECT_THAT(reading.steering.calls, ElementsAre("version=7", "art=LStA"));
     EXPECT_THAT(reading.fehler, IsEmpty());
+    EXPECT_THAT(read("<W version='1'><G><G>1</G><G><G>2</G></G><H>3</H></G><G>4</G></W>").daten.lines,
+                ElementsAre("/W/G/G[1,1,1]=1", "/W/G/G/G[1,1,2,1]=2", "/W/G/H[1,1,1]=3", "/W/G[1,2]=4"));
 }
 
 TEST(QXMLReader, SpellsAStepInUtf8AndCountsItAmongItsSiblings) {
