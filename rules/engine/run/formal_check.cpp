@@ -226,10 +226,10 @@ PruefErgebnis CheckCommand::FormalCheck::checkFieldContent(std::string& value, c
 
 void CheckCommand::FormalCheck::storeOrStage(const IIdentifier& input, const FeldInfo& feld, Texts&& texts) {
     noteEnclosingGroups(input, feld.container);
-    RtInternalIdentifier identifier(LastingName{feld.uniqueName}, input);
     if (feld.maxUSB == noUsb && !feld.indexField) {
-        return store_.addValue(std::move(identifier), feld, std::move(texts.asGiven), std::move(texts.internal));
+        return store_.addValue(feld, input.getUsbNr(), input.getIndices(), std::move(texts));
     }
+    RtInternalIdentifier identifier(LastingName{feld.uniqueName}, input);
     const auto [entry, isNew] =
         staged_.try_emplace(std::move(identifier), Staged{.texts = std::move(texts), .feld = &feld});
     if (isNew && feld.maxUSB != noUsb) {
@@ -261,12 +261,11 @@ void CheckCommand::FormalCheck::noteEnclosingGroups(const IIdentifier& member, c
 // value that the input gave the group comes first and stays.
 void CheckCommand::FormalCheck::addEnclosingGroups() {
     for (const auto& [group, usb, indices] : enclosingGroups_) {
-        RtInternalIdentifier identifier(LastingName{group->pfadName}, indices, usb);
         if (group->maxUSB == noUsb) {
-            auto [asGiven, internal] = placeholderTexts();
-            store_.addValue(std::move(identifier), *group, std::move(asGiven), std::move(internal));
+            store_.addValue(*group, usb, indices, placeholderTexts());
         } else {
-            staged_.try_emplace(std::move(identifier), Staged{.texts = placeholderTexts(), .container = group});
+            staged_.try_emplace(RtInternalIdentifier(LastingName{group->pfadName}, indices, usb),
+                                Staged{.texts = placeholderTexts(), .container = group});
         }
     }
 }

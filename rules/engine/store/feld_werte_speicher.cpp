@@ -22,6 +22,14 @@ int keyLevelOf(const RtInternalIdentifier& identifier) {
 
 }  // namespace
 
+FeldWerteSpeicher::StoredInstance FeldWerteSpeicher::instanceOf(const std::string& name, int usbNr,
+                                                                std::span<const int> indices) {
+    StoredInstance instance{
+        .name = &name, .usbNr = usbNr, .indices = IndexVector(indices.begin(), indices.end()), .hash = 0};
+    instance.hash = IndexVectorHash()(instance.indices, std::hash<std::string>()(name) + usbNr);
+    return instance;
+}
+
 FeldWerteSpeicher::FeldWerteSpeicher(const IMetaDataValidierung& meta, const ValidationParameters& parameters,
                                      const DarstellungsOptionen& options)
     : meta_(meta), parameters_(parameters), options_(options), usbNumbering_(meta), keyIndex_(meta) {}
@@ -59,29 +67,51 @@ void FeldWerteSpeicher::addValue(RtInternalIdentifier&& identifier, const Contai
     store(std::move(identifier), nullptr, container, std::move(asGiven), std::move(internal));
 }
 
+void FeldWerteSpeicher::addValue(const FeldInfo& feld, int usbNr, std::span<const int> indices, Texts&& texts) {
+    const FeldInfo& stored = *feld.byUniqueName;
+    store(instanceOf(stored.uniqueName, usbNr, indices), &stored, *stored.container, std::move(texts));
+}
+
+void FeldWerteSpeicher::addValue(const ContainerInfo& container, int usbNr, std::span<const int> indices,
+                                 Texts&& texts) {
+    store(instanceOf(container.pfadName, usbNr, indices), nullptr, container, std::move(texts));
+}
+
 void FeldWerteSpeicher::store(RtInternalIdentifier&& identifier, const FeldInfo* feld, const ContainerInfo& innermost,
                               std::string asGiven, std::string internal) {
-    keyIndex_.addValue(identifier, feld, innermost, internal);
-    recordIndices(identifier, feld, innermost);
-    values_.try_emplace(std::move(identifier), Texts{std::move(asGiven), std::move(internal)});
+    const std::string* name = feld != nullptr ? &feld->uniqueName : &innermost.pfadName;
+    if (*name != identifier.getName()) {
+        name = &otherNames_.emplace_back(identifier.getName());
+    }
+    store(StoredInstance{name, identifier.getUsbNr(), identifier.getIndices(), InstanceHash()(identifier)}, feld,
+          innermost, Texts{std::move(asGiven), std::move(internal)});
+}
+
+void FeldWerteSpeicher::store(StoredInstance&& instance, const FeldInfo* feld, const ContainerInfo& innermost,
+                              Texts&& texts) {
+    keyIndex_.addValue(instance.indices, feld, innermost, texts.internal);
+    recordIndices(instance, feld, innermost);
+    values_.try_emplace(std::move(instance), std::move(texts));
 }
 
 // A field has the form and the USB range of its container.
-void FeldWerteSpeicher::recordIndices(const RtInternalIdentifier& identifier, const FeldInfo* feld,
+void FeldWerteSpeicher::recordIndices(const StoredInstance& stored, const FeldInfo* feld,
                                       const ContainerInfo& innermost) {
-    const FormInstance instance{.form = firstPathSegment(innermost.pfadName),
-                                .usb = identifier.getUsbNr(),
-                                .lfdNummer = identifier.getIndices().at(0)};
+    if (&innermost != lastContainer_) {
+        lastContainer_ = &innermost;
+        formOfLastContainer_ = firstPathSegment(innermost.pfadName);
+    }
+    const FormInstance instance{.form = formOfLastContainer_, .usb = stored.usbNr, .lfdNummer = stored.indices.at(0)};
     if (instance != lastFormInstance_) {
         instancesByForm_[instance.form][instance.usb].insert(instance.lfdNummer);
         lastFormInstance_ = instance;
     }
-    layerIndexSets_.add(identifier);
+    layerIndexSets_.add(stored.usbNr, stored.indices);
 
-    maxUsb_ = std::max(maxUsb_, identifier.getUsbNr());
+    maxUsb_ = std::max(maxUsb_, stored.usbNr);
     hasUsbFields_ = hasUsbFields_ || innermost.maxUSB != noUsb;
 
-    std::span<const int> groupIndices = identifier.getIndices();
+    std::span<const int> groupIndices = stored.indices;
     if (feld != nullptr) {
         maxZeile_ = std::max(maxZeile_, groupIndices.back());
         groupIndices = groupIndices.first(groupIndices.size() - 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory_resource>
@@ -67,6 +68,9 @@ public:
     void addValue(RtInternalIdentifier&& identifier, const FeldInfo& feld, std::string asGiven, std::string internal);
     void addValue(RtInternalIdentifier&& identifier, const ContainerInfo& container, std::string asGiven,
                   std::string internal);
+    /// The same for an instance that is given by its numbers, under the field's unique name or the container's path.
+    void addValue(const FeldInfo& feld, int usbNr, std::span<const int> indices, Texts&& texts);
+    void addValue(const ContainerInfo& container, int usbNr, std::span<const int> indices, Texts&& texts);
     /// Gives its default key to each keyed group that occurs once and has none. Follows the last `addValue`.
     void addIndexFieldDefaults();
     /// Notes a refused value, named as the input names it.
@@ -148,11 +152,35 @@ public:
     int maxUsbOfForms(std::span<const std::string_view> forms) const;
 
 private:
-    /// Rules look values up by the hundred, and stored identifiers have no semantic index to take into account.
+    /// What the values are kept under: the name as the metadata hold it, and the hash that the identifier carried, so
+    /// that neither a look-up nor a growth of the table hashes a name again. Rules look values up by the hundred, by
+    /// numbers alone, so the semantic index and the suffix of an identifier play no part.
+    struct StoredInstance {
+        const std::string* name;
+        int usbNr;
+        IndexVector indices;
+        std::size_t hash;
+    };
     struct InstanceHash {
+        using is_transparent = void;
+        std::size_t operator()(const StoredInstance& instance) const { return instance.hash; }
         std::size_t operator()(const RtInternalIdentifier& identifier) const {
             return IndexVectorHash()(identifier.getIndices(), identifier.nameHash() + identifier.getUsbNr());
         }
+    };
+    /// The cheapest difference first; a name that is not the stored text itself is compared by content.
+    struct InstanceEqual {
+        using is_transparent = void;
+        static bool sameName(const std::string* stored, const std::string& name) {
+            return stored == &name || *stored == name;
+        }
+        bool operator()(const StoredInstance& a, const StoredInstance& b) const {
+            return a.usbNr == b.usbNr && a.indices == b.indices && sameName(a.name, *b.name);
+        }
+        bool operator()(const StoredInstance& a, const RtInternalIdentifier& b) const {
+            return a.usbNr == b.getUsbNr() && a.indices == b.getIndices() && sameName(a.name, b.getName());
+        }
+        bool operator()(const RtInternalIdentifier& a, const StoredInstance& b) const { return (*this)(b, a); }
     };
 
     /// The form, its USB number and a LfdNummer.
@@ -164,16 +192,19 @@ private:
         bool operator==(const FormInstance&) const = default;
     };
 
+    static StoredInstance instanceOf(const std::string& name, int usbNr, std::span<const int> indices);
     /// `feld` is what `findFeldEindeutig` finds for the name, null for a container; `innermost` is the field's
     /// container, or the container itself.
     void store(RtInternalIdentifier&& identifier, const FeldInfo* feld, const ContainerInfo& innermost,
                std::string asGiven, std::string internal);
+    /// The same for an instance whose name is the metadata's text.
+    void store(StoredInstance&& instance, const FeldInfo* feld, const ContainerInfo& innermost, Texts&& texts);
     const Texts* find(const RtInternalIdentifier& identifier) const;
     const std::string& columnValueOf(const RtInternalIdentifier& identifier, const std::string& text) const;
     RtInternalIdentifier resolveKeyLevel(const RtInternalIdentifier& identifier, std::string_view key) const;
     const std::string& indexFieldNameOf(std::string_view groupPath) const;
     /// `feld` and `innermost` as `store` takes them.
-    void recordIndices(const RtInternalIdentifier& identifier, const FeldInfo* feld, const ContainerInfo& innermost);
+    void recordIndices(const StoredInstance& instance, const FeldInfo* feld, const ContainerInfo& innermost);
     void markInvalidInstance(const RtInternalIdentifier& identifier);
 
     const IMetaDataValidierung& meta_;
@@ -182,9 +213,13 @@ private:
     const IDaten* daten_ = nullptr;
     ApplicationConditions conditions_;
 
-    /// A run stores its values once and frees them together, so their nodes come from one growing buffer.
-    std::pmr::monotonic_buffer_resource valueMemory_;
-    std::pmr::unordered_map<RtInternalIdentifier, Texts, InstanceHash> values_{&valueMemory_};
+    /// A run stores its values once and frees them together, so their nodes come from one growing buffer, whose first
+    /// part holds the values of a usual block.
+    static constexpr std::size_t firstValueMemory = 8'192;
+    std::pmr::monotonic_buffer_resource valueMemory_{firstValueMemory};
+    std::pmr::unordered_map<StoredInstance, Texts, InstanceHash, InstanceEqual> values_{&valueMemory_};
+    /// The names of stored values that the metadata do not spell as the identifier did.
+    std::deque<std::string> otherNames_;
     UsbNummerierung usbNumbering_;
     IndexFeldIndex keyIndex_;
 
@@ -198,8 +233,10 @@ private:
     int maxUsb_ = 0;
     bool hasUsbFields_ = false;
     std::map<std::string_view, UsbInstances> instancesByForm_;  ///< The metadata own the names.
-    /// Most values lie in the form instance of the value before.
+    /// Most values lie in the form instance of the value before, and many in the same container.
     std::optional<FormInstance> lastFormInstance_;
+    const ContainerInfo* lastContainer_ = nullptr;
+    std::string_view formOfLastContainer_;
     LayerIndexSets layerIndexSets_;
 };
 

@@ -29,13 +29,13 @@ std::string normaliseNumber(std::string_view text, char decimalSeparator) {
 IndexFeldIndex::IndexFeldIndex(const IMetaDataValidierung& meta)
     : meta_(meta), hatIndexFields_(meta.hatIndexFields()) {}
 
-void IndexFeldIndex::addValue(const RtInternalIdentifier& identifier, const FeldInfo* feld,
-                              const ContainerInfo& innermost, std::string_view internalText) {
+void IndexFeldIndex::addValue(const IndexVector& indices, const FeldInfo* feld, const ContainerInfo& innermost,
+                              std::string_view internalText) {
     if (feld != nullptr && feld->indexField) {
-        registerKey(*feld, identifier.getIndices(), internalText);
+        registerKey(*feld, indices, internalText);
     }
     if (hatIndexFields_) {
-        registerGroupInstances(&innermost, identifier.getIndices());
+        registerGroupInstances(&innermost, indices);
     }
 }
 

@@ -24,7 +24,7 @@ public:
 
     /// Takes note of a stored field or group. `feld` is what `findFeldEindeutig` finds for its name: null for a group.
     /// `innermost` is the field's container, or the group. Of two equal keys the later one counts.
-    void addValue(const RtInternalIdentifier& identifier, const FeldInfo* feld, const ContainerInfo& innermost,
+    void addValue(const IndexVector& indices, const FeldInfo* feld, const ContainerInfo& innermost,
                   std::string_view internalText);
 
     /// Null when no instance of the group has a key.

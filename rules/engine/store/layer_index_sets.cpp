@@ -1,7 +1,6 @@
 #include "rules/engine/store/layer_index_sets.h"
 
 #include <algorithm>
-#include <span>
 #include <vector>
 
 namespace varnekrules_54_0 {
@@ -10,14 +9,13 @@ IndexVector LayerIndexSets::prefixOf(const RtInternalIdentifier& identifier, std
     return sliceIndexVector(identifier.getUsbAndIndices(), 0, length);
 }
 
-void LayerIndexSets::add(const RtInternalIdentifier& identifier) {
-    const IndexVector& indices = identifier.getIndices();
-    if (!last_.empty() && last_.front() == identifier.getUsbNr() &&
-        std::ranges::equal(std::span(last_).subspan(1), indices)) {
+void LayerIndexSets::add(int usbNr, std::span<const int> indices) {
+    if (!last_.empty() && last_.front() == usbNr && std::ranges::equal(std::span(last_).subspan(1), indices)) {
         return;
     }
     // Where a prefix is known, so are all shorter ones.
-    IndexVector prefix = identifier.getUsbAndIndices();
+    IndexVector prefix{usbNr};
+    prefix.insert(prefix.end(), indices.begin(), indices.end());
     last_ = prefix;
     while (!prefix.empty() && prefixes_.insert(prefix).second) {
         prefix.pop_back();

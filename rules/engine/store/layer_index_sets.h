@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <span>
 
 #include "rules/base/identifiers/index_vector.h"
 #include "rules/base/identifiers/rt_internal_identifier.h"
@@ -14,7 +15,8 @@ public:
     /// The first `length` elements of the identifier's USB number and indices.
     static IndexVector prefixOf(const RtInternalIdentifier& identifier, std::size_t length);
 
-    void add(const RtInternalIdentifier& identifier);
+    void add(const RtInternalIdentifier& identifier) { add(identifier.getUsbNr(), identifier.getIndices()); }
+    void add(int usbNr, std::span<const int> indices);
 
     bool contains(const IndexVector& prefix) const { return prefixes_.contains(prefix); }
     /// As `contains`, but any index will do at the index level `layer` (0 is the LfdNummer) unless the prefix ends

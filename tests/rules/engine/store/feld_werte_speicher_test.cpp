@@ -30,6 +30,33 @@ TEST(FeldWerteSpeicher, KnowsHowFarTheValuesReach) {
     EXPECT_EQ(store.countInstancesOfUsb("Kind", 1), 0);
 }
 
+TEST(FeldWerteSpeicher, FindsAValueUnderItsOwnNameAndNumbersOnly) {
+    TestRun run;
+    // Sub-areas are numbered in the order of their numbers in the input, so the one of USB 2 is the first.
+    run.add("Kindergeld", {4, 1}, "2.00").add("Name_1", {4, 1}, "Eva").add("Gewinn", {1, 1}, "3.00", 2);
+    const struct {
+        RtInternalIdentifier identifier;
+        const char* value;
+    } cases[] = {
+        {{"Kindergeld", {4, 1}, noUsb}, "2.00"},
+        {{"Kindergeld", {4, 2}, noUsb}, ""},
+        {{"Kindergeld", {3, 1}, noUsb}, ""},
+        {{"Kindergeld", {4, 1}, 1}, ""},
+        {{"Kindergeld", {4, 1, 1}, noUsb}, ""},
+        {{"Name_1", {4, 1}, noUsb}, "Eva"},
+        {{"Name_1", {3, 1}, noUsb}, ""},
+        {{"Gewinn", {1, 1}, 1}, "3.00"},
+        {{"Gewinn", {1, 1}, 2}, ""},
+        {{"Gewinn", {1, 1}, noUsb}, ""},
+        {{"/Kind", {4}, noUsb}, FeldWerteSpeicher::placeholderValue.data()},
+        {{"/Kind", {2}, noUsb}, ""},
+        {{"/Betrieb", {1}, 1}, FeldWerteSpeicher::placeholderValue.data()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run.store().getValueAsGiven(c.identifier), c.value) << "row " << &c - cases;
+    }
+}
+
 TEST(FeldWerteSpeicher, ReadsTheColumnThatTheSuffixNames) {
     TestRun run;
     run.add("Religion", {1, 1, 1}, "rk").add("Betrag", {1, 1}, "1.00");
