@@ -122,6 +122,13 @@ void CheckCommand::FormalCheck::checkField(const IIdentifier& input, const FeldI
 // Indices and USB number
 
 bool CheckCommand::FormalCheck::indicesFit(const IIdentifier& input, std::span<const long> maxIndices) const {
+    // Nearly every value fits, so one pass looks for any fault before the checks that name the first one.
+    const std::vector<int>& indices = input.getIndices();
+    if (indices.size() == maxIndices.size() && std::ranges::equal(indices, maxIndices, [](int index, long maxIndex) {
+            return index >= 1 && index <= maxIndex;
+        })) {
+        return true;
+    }
     return indexCountFits(input, maxIndices.size()) && indicesArePositive(input) && indicesAreWithin(input, maxIndices);
 }
 

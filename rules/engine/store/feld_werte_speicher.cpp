@@ -91,7 +91,9 @@ void FeldWerteSpeicher::store(StoredInstance&& instance, const FeldInfo* feld, c
                               Texts&& texts) {
     keyIndex_.addValue(instance.indices, feld, innermost, texts.internal);
     recordIndices(instance, feld, innermost);
-    values_.try_emplace(std::move(instance), std::move(texts));
+    if (const auto [entry, isNew] = values_.try_emplace(std::move(instance), nullptr); isNew) {
+        entry->second = &texts_.emplace_back(std::move(texts));
+    }
 }
 
 // A field has the form and the USB range of its container.
@@ -142,7 +144,7 @@ void FeldWerteSpeicher::addUnknownField(const IIdentifier& input) {
 const FeldWerteSpeicher::Texts* FeldWerteSpeicher::find(const RtInternalIdentifier& identifier) const {
     const auto found = identifier.getSemanticIndexSpec().isNone() ? values_.find(identifier)
                                                                   : values_.find(resolveSemanticIndex(identifier));
-    return found != values_.end() ? &found->second : nullptr;
+    return found != values_.end() ? found->second : nullptr;
 }
 
 const std::string& FeldWerteSpeicher::getValue(const RtInternalIdentifier& identifier) const {

@@ -9,8 +9,9 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include <boost/unordered/unordered_flat_map.hpp>
 
 #include "rules/base/data/daten.h"
 #include "rules/base/identifiers/iteration_state.h"
@@ -213,11 +214,15 @@ private:
     const IDaten* daten_ = nullptr;
     ApplicationConditions conditions_;
 
-    /// A run stores its values once and frees them together, so their nodes come from one growing buffer, whose first
-    /// part holds the values of a usual block.
+    /// A run stores its values once and frees them together, so they come from one growing buffer, whose first part
+    /// holds the values of a usual block.
     static constexpr std::size_t firstValueMemory = 8'192;
     std::pmr::monotonic_buffer_resource valueMemory_{firstValueMemory};
-    std::pmr::unordered_map<StoredInstance, Texts, InstanceHash, InstanceEqual> values_{&valueMemory_};
+    /// The texts stay where they are while the table grows, for a text that is handed out lives as long as the store.
+    std::pmr::deque<Texts> texts_{&valueMemory_};
+    boost::unordered_flat_map<StoredInstance, const Texts*, InstanceHash, InstanceEqual,
+                              std::pmr::polymorphic_allocator<std::pair<const StoredInstance, const Texts*>>>
+        values_{&valueMemory_};
     /// The names of stored values that the metadata do not spell as the identifier did.
     std::deque<std::string> otherNames_;
     UsbNummerierung usbNumbering_;
