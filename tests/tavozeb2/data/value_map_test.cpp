@@ -98,6 +98,25 @@ TEST(ValueMap, ACopyAndAnEmptyOneShareTheTableOfPaths) {
     EXPECT_NE(other, values);
 }
 
+TEST(ValueMap, KeepsItsEntriesThroughMovesAndTakesNewOnesOnceCleared) {
+    ValueMap values;
+    for (int i = 1; i <= 100; ++i) {
+        values.insert_or_assign(ZEBIdentifier("/A", {1, i}), std::to_string(i));
+    }
+    ValueMap moved(std::move(values));
+    ValueMap assigned;
+    assigned.emplace(ZEBIdentifier("/B", {1, 1}), "b");
+    assigned = std::move(moved);
+    ASSERT_EQ(assigned.size(), 100U);
+    EXPECT_EQ(textOrEmpty(assigned, ZEBIdentifier("/A", {1, 100})), "100");
+    const ValueMap copy = assigned;
+    assigned.clear();
+    assigned.emplace(ZEBIdentifier("/C", {1, 1}), "c");
+    EXPECT_THAT(identifiersOf(assigned), testing::ElementsAre(ZEBIdentifier("/C", {1, 1})));
+    EXPECT_EQ(copy.size(), 100U);
+    EXPECT_EQ(textOrEmpty(copy, ZEBIdentifier("/A", {1, 57})), "57");
+}
+
 // An instance deep down costs a level of its own, not a copy of all the levels above it.
 TEST(ValueMap, ShowsTheWholeIndexVectorOfADeepInstance) {
     ValueMap values;
