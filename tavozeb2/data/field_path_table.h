@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "tavozeb2/identifiers/zeb_identifier.h"
 
@@ -15,18 +18,30 @@ namespace tavo::zeb2 {
 /// Like the blocks, a table is used on one thread at a time.
 class FieldPathTable {
 public:
-    /// The table's text equal to `path`, made on first sight. The blocks of a request name their paths in much the
-    /// same order, so the path that followed the one asked for last is tried before the text is hashed.
-    const ZEBIdentifier::SharedPath& intern(std::string_view path);
+    /// Where a path stands in the order of the texts of the table's paths. The table ranks the first `rankedPaths`
+    /// paths that it is given, so that a request that names very many costs no more than their texts; a path beyond
+    /// them is `unranked`. A rank changes as paths are added, but two ranks always compare as their texts do.
+    using Rank = std::uint32_t;
+    static constexpr Rank unranked = std::numeric_limits<Rank>::max();
+    static constexpr std::size_t rankedPaths = 1024;
+
+    /// A path of the table. It stays at its address as long as the table.
+    struct Entry {
+        ZEBIdentifier::SharedPath path;
+        mutable Rank rank = unranked;
+        /// The entry that was asked for after this one last time, or null.
+        mutable const Entry* next = nullptr;
+    };
+
+    /// The table's entry of `path`, made on first sight. The blocks of a request name their paths in much the same
+    /// order, so the path that followed the one asked for last is tried before the text is hashed.
+    const Entry& intern(std::string_view path);
 
     std::size_t size() const { return paths_.size(); }
 
 private:
-    struct Entry {
-        ZEBIdentifier::SharedPath path;
-        /// The entry that was asked for after this one last time, or null.
-        mutable const Entry* next = nullptr;
-    };
+    void rank(const Entry& entry);
+
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
@@ -42,6 +57,8 @@ private:
     std::unordered_set<Entry, Hash, Equal> paths_;
     /// The entry that was asked for last, or null.
     const Entry* last_ = nullptr;
+    /// The ranked entries, in the order of their texts, each at the place of its rank.
+    std::vector<const Entry*> byText_;
 };
 
 }  // namespace tavo::zeb2

@@ -14,6 +14,14 @@ inline std::strong_ordering comparePaths(const std::string& a, const std::string
     return a.compare(b) <=> 0;
 }
 
+/// Of two different entries of one table: by their ranks where both have one.
+inline std::strong_ordering comparePaths(const FieldPathTable::Entry& a, const FieldPathTable::Entry& b) {
+    if (a.rank != FieldPathTable::unranked && b.rank != FieldPathTable::unranked) {
+        return a.rank <=> b.rank;
+    }
+    return comparePaths(*a.path, *b.path);
+}
+
 // Both chains are walked outwards together from the same depth, so the last difference met is the outermost one. Where
 // they meet, the rest is shared.
 template <typename Level>
@@ -54,7 +62,7 @@ std::strong_ordering compareChain(const Level* chain, std::uint32_t depth, std::
 
 inline bool ValueMap::Order::operator()(const Key& a, const Key& b) const {
     if (a.path != b.path) {
-        return std::is_lt(comparePaths(**a.path, **b.path));
+        return std::is_lt(comparePaths(*a.path, *b.path));
     }
     if (a.usbNr != b.usbNr) {
         return a.usbNr < b.usbNr;
@@ -63,7 +71,7 @@ inline bool ValueMap::Order::operator()(const Key& a, const Key& b) const {
 }
 
 inline bool ValueMap::Order::operator()(const Key& a, const rules::IIdentifier& b) const {
-    if (const auto order = comparePaths(**a.path, b.getName()); std::is_neq(order)) {
+    if (const auto order = comparePaths(*a.path->path, b.getName()); std::is_neq(order)) {
         return std::is_lt(order);
     }
     if (a.usbNr != b.getUsbNr()) {
@@ -73,7 +81,7 @@ inline bool ValueMap::Order::operator()(const Key& a, const rules::IIdentifier& 
 }
 
 inline bool ValueMap::Order::operator()(const rules::IIdentifier& a, const Key& b) const {
-    if (const auto order = comparePaths(a.getName(), **b.path); std::is_neq(order)) {
+    if (const auto order = comparePaths(a.getName(), *b.path->path); std::is_neq(order)) {
         return std::is_lt(order);
     }
     if (a.getUsbNr() != b.usbNr) {
@@ -92,7 +100,7 @@ const ZEBIdentifier& ValueMap::const_iterator::identifier() const {
     if (!identifier_) {
         identifier_.emplace();
     }
-    identifier_->moveTo(*key.path, key.depth, key.usbNr, [&key](std::span<int> indices) {
+    identifier_->moveTo(key.path->path, key.depth, key.usbNr, [&key](std::span<int> indices) {
         const Level* level = key.innermost;
         for (auto slot = indices.rbegin(); slot != indices.rend(); ++slot, level = level->outer) {
             *slot = level->index;
@@ -177,7 +185,7 @@ ValueMap::Key ValueMap::keyOf(const rules::IIdentifier& identifier) {
     if (paths_ == nullptr) {
         paths_ = std::make_shared<FieldPathTable>();
     }
-    const ZEBIdentifier::SharedPath& path = paths_->intern(identifier.getName());
+    const FieldPathTable::Entry& path = paths_->intern(identifier.getName());
 
     boost::container::small_vector<const Level*, 8> lastChain(lastDepth_);
     const Level* level = lastInnermost_;

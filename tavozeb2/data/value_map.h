@@ -31,7 +31,7 @@ class ValueMap {
         int index;
     };
     struct Key {
-        const ZEBIdentifier::SharedPath* path;  ///< In the table of paths.
+        const FieldPathTable::Entry* path;  ///< In the table of paths.
         const Level* innermost;
         std::uint32_t depth;
         int usbNr;
@@ -56,7 +56,7 @@ public:
 
         const ZEBIdentifier& identifier() const;
         /// The table's text of the instance's path, as `identifier().getSharedPath()`.
-        const ZEBIdentifier::SharedPath& path() const { return *entry_->first.path; }
+        const ZEBIdentifier::SharedPath& path() const { return entry_->first.path->path; }
         const std::string& text() const { return entry_->second; }
         reference operator*() const { return {identifier(), entry_->second}; }
 

@@ -47,6 +47,21 @@ TEST(ValueMap, RunsInIdentifierOrderWhateverTheOrderOfFilling) {
     }
 }
 
+// Beyond the paths that the table ranks, the map orders by the texts.
+TEST(ValueMap, RunsInIdentifierOrderWhenItsPathsAreTooManyToRank) {
+    std::vector<ZEBIdentifier> filling;
+    for (std::size_t i = 0; i < FieldPathTable::rankedPaths + 100; ++i) {
+        filling.emplace_back("/P" + std::to_string(i * 7919 % 10007), std::vector<int>{1});
+    }
+    std::vector<ZEBIdentifier> expected = filling;
+    std::ranges::sort(expected, [](const ZEBIdentifier& a, const ZEBIdentifier& b) { return a < b; });
+    ValueMap values;
+    for (const ZEBIdentifier& identifier : filling) {
+        values.insert_or_assign(identifier, identifier.getName());
+    }
+    EXPECT_EQ(identifiersOf(values), expected);
+}
+
 TEST(ValueMap, FindsAnInstanceByAnIdentifierOfAnyClass) {
     ValueMap values;
     for (const ZEBIdentifier& identifier : mixedInstances()) {
