@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 
+#include <xercesc/framework/XMLElementDecl.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
-#include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/util/XMLString.hpp>
 
 namespace tavo::util::xml {
@@ -24,12 +25,21 @@ constexpr std::size_t maxDeclaredAttributeLength = 256;
 }
 
 /// The prefix that an attribute binds, if it is a namespace declaration; otherwise null.
-const XMLCh* declaredPrefix(const xercesc::Attributes& attributes, XMLSize_t index) {
-    const std::u16string_view name = attributes.getQName(index);
+const XMLCh* declaredPrefix(const xercesc::XMLAttr& attribute) {
+    const std::u16string_view name = attribute.getQName();
     if (name == u"xmlns") {
         return u"";
     }
-    return name.starts_with(u"xmlns:") ? attributes.getLocalName(index) : nullptr;
+    return name.starts_with(u"xmlns:") ? attribute.getName() : nullptr;
+}
+
+/// The name as the tag writes it, with the prefix that it writes.
+std::u16string qualifiedNameOf(const XMLCh* localName, const XMLCh* prefix) {
+    std::u16string name;
+    if (prefix != nullptr && *prefix != 0) {
+        name.append(prefix).push_back(u':');
+    }
+    return name.append(localName);
 }
 
 }  // namespace
@@ -44,11 +54,11 @@ XmlReaderHandler::XmlReaderHandler(XmlParseState& state, XmlSource source, const
     for (const OpenElement& element : state_.openElements) {
         enter(element.step);
     }
-    listen(this);
+    listen(true);
 }
 
 XmlReaderHandler::~XmlReaderHandler() {
-    listen(nullptr);
+    listen(false);
 }
 
 void XmlReaderHandler::read() {
@@ -64,8 +74,24 @@ void XmlReaderHandler::read() {
     }
 }
 
-void XmlReaderHandler::startElement(const XMLCh* /*uri*/, const XMLCh* localName, const XMLCh* /*qualifiedName*/,
-                                    const xercesc::Attributes& attributes) {
+// An empty-element tag has no end tag of its own, so it ends where it begins.
+void XmlReaderHandler::ElementEvents::startElement(const xercesc::XMLElementDecl& element, unsigned int /*uriId*/,
+                                                   const XMLCh* prefix,
+                                                   const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes,
+                                                   XMLSize_t attributeCount, bool isEmpty, bool /*isRoot*/) {
+    const XMLCh* const localName = element.getElementName()->getLocalPart();
+    handler_.openElement(localName, {attributes, attributeCount});
+    if (isEmpty) {
+        handler_.closeElement(localName, prefix);
+    }
+}
+
+void XmlReaderHandler::ElementEvents::endElement(const xercesc::XMLElementDecl& element, unsigned int /*uriId*/,
+                                                 bool /*isRoot*/, const XMLCh* prefix) {
+    handler_.closeElement(element.getElementName()->getLocalPart(), prefix);
+}
+
+void XmlReaderHandler::openElement(const XMLCh* localName, Attributes attributes) {
     if (state_.openElements.size() + skippedDepth_ >= maxDepth) {
         refuse("Elemente sind tiefer als " + std::to_string(maxDepth) + " Ebenen verschachtelt");
     }
@@ -86,7 +112,7 @@ void XmlReaderHandler::startElement(const XMLCh* /*uri*/, const XMLCh* localName
     }
 }
 
-void XmlReaderHandler::endElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* qualifiedName) {
+void XmlReaderHandler::closeElement(const XMLCh* localName, const XMLCh* prefix) {
     if (skippedDepth_ != 0) {
         --skippedDepth_;
         return;
@@ -102,7 +128,7 @@ void XmlReaderHandler::endElement(const XMLCh* /*uri*/, const XMLCh* /*localName
     collector_.leave();
     stopMatcher_.leave();
     if (copy_) {
-        copy_->leave(offsets, state_.toUtf8(qualifiedName));
+        copy_->leave(offsets, state_.toUtf8(qualifiedNameOf(localName, prefix).c_str()));
     }
     state_.openElements.pop_back();
 }
@@ -132,11 +158,16 @@ void XmlReaderHandler::unparsedEntityDecl(const XMLCh* name, const XMLCh* /*publ
     refuseEntity(name);
 }
 
-void XmlReaderHandler::listen(xercesc::DefaultHandler* handler) {
-    state_.reader->setContentHandler(handler);
+void XmlReaderHandler::listen(bool isListening) {
+    DefaultHandler* const handler = isListening ? this : nullptr;
     state_.reader->setErrorHandler(handler);
     state_.reader->setDeclarationHandler(handler);
     state_.reader->setDTDHandler(handler);
+    if (isListening) {
+        state_.reader->installAdvDocHandler(&elementEvents_);
+    } else {
+        state_.reader->removeAdvDocHandler(&elementEvents_);
+    }
 }
 
 std::size_t XmlReaderHandler::offset() const {
@@ -157,26 +188,26 @@ void XmlReaderHandler::enter(const XPathStep& step) {
 
 // Declarations that are mere defaults of the document type are left out: kept for every element, they would take
 // thousands of times the size of the text.
-SharedNamespaces XmlReaderHandler::writtenNamespaces(const ElementOffsets& offsets,
-                                                     const xercesc::Attributes& attributes) const {
+SharedNamespaces XmlReaderHandler::writtenNamespaces(const ElementOffsets& offsets, Attributes attributes) const {
     NamespaceMap namespaces;
     std::string_view tag = source_.slice(offsets.start, offsets.contentStart);
-    for (XMLSize_t i = 0; i < attributes.getLength() && nextAttributeValue(tag); ++i) {
-        if (const XMLCh* const prefix = declaredPrefix(attributes, i)) {
-            namespaces[state_.toUtf8(prefix)] = state_.toUtf8(attributes.getValue(i));
+    for (XMLSize_t i = 0; i < attributes.count && nextAttributeValue(tag); ++i) {
+        const xercesc::XMLAttr& attribute = *attributes.list.elementAt(i);
+        if (const XMLCh* const prefix = declaredPrefix(attribute)) {
+            namespaces[state_.toUtf8(prefix)] = state_.toUtf8(attribute.getValue());
         }
     }
     return namespaces.empty() ? nullptr : std::make_shared<const NamespaceMap>(std::move(namespaces));
 }
 
-void XmlReaderHandler::captureAttributes(const OpenElement& element, const xercesc::Attributes& attributes) {
+void XmlReaderHandler::captureAttributes(const OpenElement& element, Attributes attributes) {
     std::string_view tag = source_.slice(element.offsets.start, element.offsets.contentStart);
-    for (XMLSize_t i = 0; i < attributes.getLength() && !stopped_; ++i) {
+    for (XMLSize_t i = 0; i < attributes.count && !stopped_; ++i) {
         const auto value = nextAttributeValue(tag);
         if (!value) {
             return;  // The remaining ones are defaults of the document type, and have no text to point at.
         }
-        collector_.enter({.name = state_.toUtf8(attributes.getLocalName(i)), .kind = StepKind::Attribute});
+        collector_.enter({.name = state_.toUtf8(attributes.list.elementAt(i)->getName()), .kind = StepKind::Attribute});
         capture(*value, source_.slice(0, 0), element);
         collector_.leave();
     }

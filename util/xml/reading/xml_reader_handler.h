@@ -6,10 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include <xercesc/framework/XMLAttr.hpp>
+#include <xercesc/framework/XMLElementDecl.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/util/RefVectorOf.hpp>
 
 #include "util/xml/reading/result_collector.h"
 #include "util/xml/reading/transformed_copy.h"
+#include "util/xml/reading/xml_encoding_handler.h"
 #include "util/xml/reading/xml_parse_state.h"
 #include "util/xml/reading/xml_source.h"
 #include "util/xml/reading/xpath_matcher.h"
@@ -33,9 +37,6 @@ public:
     void read();
     std::vector<XmlResultEntry> takeEntries() { return collector_.takeEntries(); }
 
-    void startElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qualifiedName,
-                      const xercesc::Attributes& attributes) override;
-    void endElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qualifiedName) override;
     void fatalError(const xercesc::SAXParseException& error) override;
 
     void attributeDecl(const XMLCh* element, const XMLCh* name, const XMLCh* type, const XMLCh* mode,
@@ -46,16 +47,43 @@ public:
                             const XMLCh* notationName) override;
 
 private:
-    void listen(xercesc::DefaultHandler* handler);
+    /// The attributes of a start tag, those that it writes first, in their order, then the defaults of the document
+    /// type.
+    struct Attributes {
+        const xercesc::RefVectorOf<xercesc::XMLAttr>& list;
+        XMLSize_t count;
+    };
+
+    /// Takes the element events from the scanner. As the parser's content handler, the reader would receive them
+    /// through its SAX layer, which builds the namespace scopes and the attribute lists of every element, also of the
+    /// many below an element whose children are skipped.
+    class ElementEvents final : public AbstractXmlDocumentHandler {
+    public:
+        explicit ElementEvents(XmlReaderHandler& handler) : handler_(handler) {}
+
+        void startElement(const xercesc::XMLElementDecl& element, unsigned int uriId, const XMLCh* prefix,
+                          const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount,
+                          bool isEmpty, bool isRoot) override;
+        void endElement(const xercesc::XMLElementDecl& element, unsigned int uriId, bool isRoot,
+                        const XMLCh* prefix) override;
+
+    private:
+        XmlReaderHandler& handler_;
+    };
+
+    void openElement(const XMLCh* localName, Attributes attributes);
+    void closeElement(const XMLCh* localName, const XMLCh* prefix);
+    void listen(bool isListening);
     std::size_t offset() const;
     bool skipsChildren() const;
     void enter(const XPathStep& step);
-    SharedNamespaces writtenNamespaces(const ElementOffsets& offsets, const xercesc::Attributes& attributes) const;
-    void captureAttributes(const OpenElement& element, const xercesc::Attributes& attributes);
+    SharedNamespaces writtenNamespaces(const ElementOffsets& offsets, Attributes attributes) const;
+    void captureAttributes(const OpenElement& element, Attributes attributes);
     void capture(std::string_view content, std::string_view rawElement, const OpenElement& element);
     [[noreturn]] void refuseEntity(const XMLCh* name) const;
 
     XmlParseState& state_;
+    ElementEvents elementEvents_{*this};
     XmlSource source_;
     ResultCollector collector_;
     XPathMatcher stopMatcher_;
