@@ -142,6 +142,9 @@ Definitions::Definitions(std::string_view json) try {
             .method = CheckDigitMethod(land, root),
             .refused = refusedPatterns(land),
         });
+        for (const int number : laender_.back().numbers) {
+            landByNumber_.try_emplace(number, laender_.size() - 1);
+        }
     }
 } catch (const std::exception& error) {
     throw std::runtime_error(std::string("invalid definitions: ") + error.what());
@@ -195,9 +198,8 @@ iface::TextPairs Definitions::getNegativmuster(int land) const {
 }
 
 const Definitions::Land* Definitions::findLand(int number) const {
-    const auto found = std::ranges::find_if(
-        laender_, [number](const Land& land) { return std::ranges::find(land.numbers, number) != land.numbers.end(); });
-    return found == laender_.end() ? nullptr : &*found;
+    const auto found = landByNumber_.find(number);
+    return found == landByNumber_.end() ? nullptr : &laender_[found->second];
 }
 
 }  // namespace tavo::standin

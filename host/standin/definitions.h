@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "host/api/defdaten.h"
@@ -44,6 +45,8 @@ private:
     int firstOffice_ = 0;
     int lastOffice_ = 0;
     std::vector<Land> laender_;
+    /// The place in `laender_` of the first Land to list each number. Every check of a tax number asks for its Land.
+    std::unordered_map<int, std::size_t> landByNumber_;
 };
 
 }  // namespace tavo::standin
