@@ -61,10 +61,9 @@ boost::any MetaContainer::getWertParams(std::string_view key, const std::vector<
     return key == keys::container::annotation ? entity_.getAnnotation(params) : getWert(key);
 }
 
-void MetaContainer::addFeld(const IMetaFeld& feld) {
+void MetaContainer::addFeld(const IMetaFeld& feld, std::string_view pfadName) {
     felder_.push_back(&feld);
-    if (indexOf(indexFieldNames_, feld.getName()) >= 0 ||
-        indexOf(indexFieldNames_, valueOf(feld, keys::feld::pfadName)) >= 0) {
+    if (indexOf(indexFieldNames_, lastPathSegment(pfadName)) >= 0 || indexOf(indexFieldNames_, pfadName) >= 0) {
         info_.indexFields.push_back(&feld);
     }
 }

@@ -30,7 +30,8 @@ public:
     const std::string& getUSBIndexFeldPfad() const { return usbIndexFeldPfad_; }
 
     void addContainer(const IMetaContainer& child) { children_.push_back(&child); }
-    void addFeld(const IMetaFeld& feld);
+    /// Takes the field's path from its caller, so as not to make the field's keys.
+    void addFeld(const IMetaFeld& feld, std::string_view pfadName);
     void setUSBIndexFeldPfad(std::string_view path) { usbIndexFeldPfad_ = path; }
     template <typename T>
     void setWert(Key<T> key, std::type_identity_t<T> value) {

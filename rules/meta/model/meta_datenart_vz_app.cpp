@@ -140,7 +140,7 @@ void MetaDatenartVZApp::baueFelder(std::span<const MetaFeldDefinition> definitio
         const MetaFeld& feld =
             *felder_.emplace_back(std::make_unique<MetaFeld>(*this, definition, container.getInfo()));
         const FeldInfo& info = feld.getInfo();
-        container.addFeld(feld);
+        container.addFeld(feld, info.pfadName);
         feldByPath_[info.pfadName] = &feld;
         feldByUniqueName_[info.uniqueName] = &feld;
         firstFeldByUniqueName_.try_emplace(info.uniqueName, &feld);

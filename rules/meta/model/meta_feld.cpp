@@ -73,6 +73,7 @@ bool istFormatSchluessel(std::string_view key) {
 
 MetaFeld::MetaFeld(const MetaDatenartVZApp& root, const MetaFeldDefinition& definition, const ContainerInfo& container)
     : root_(root),
+      definition_(definition),
       format_(createFormatDefinition(definition.format, root)),
       entity_(feldKeys()),
       info_{.feld = this,
@@ -86,12 +87,23 @@ MetaFeld::MetaFeld(const MetaDatenartVZApp& root, const MetaFeldDefinition& defi
             .maxUSB = container.maxUSB,
             .indexField = definition.indexField,
             .explicitlyMandatory = definition.explicitlyMandatory} {
-    setzeSchluessel(definition);
-    setzeFormatSchluessel();
-    setzeMaxIndicesUndSbKz(definition);
+    info_.maxIndices = berechneMaxIndices(definition.maxZeile);
+    const auto* text = dynamic_cast<const FormatDefinitionString*>(format_.get());
+    info_.enumeration = text != nullptr && text->isEnumeration();
+    info_.ohneInhaltspruefung = text != nullptr && text->ohneInhaltspruefung();
 }
 
-void MetaFeld::setzeSchluessel(const MetaFeldDefinition& definition) {
+const MetaEntity& MetaFeld::entity() const {
+    std::call_once(entityMade_, [this] {
+        setzeSchluessel();
+        setzeFormatSchluessel();
+        setzeMaxIndicesUndSbKz();
+    });
+    return entity_;
+}
+
+void MetaFeld::setzeSchluessel() const {
+    const MetaFeldDefinition& definition = definition_;
     entity_.setWert(keys::feld::name, std::string(lastPathSegment(definition.pfadName)));
     entity_.setWert(keys::feld::uniqueName, info_.uniqueName);
     entity_.setWert(keys::feld::pfadName, info_.pfadName);
@@ -106,6 +118,7 @@ void MetaFeld::setzeSchluessel(const MetaFeldDefinition& definition) {
     entity_.setWert(keys::feld::explicitlyMandatory, definition.explicitlyMandatory);
     entity_.setWert(keys::feld::indexField, definition.indexField);
     entity_.setWert(keys::feld::hierarchyLevel4UsbMapping, definition.hierarchyLevel4UsbMapping);
+    entity_.setWert(keys::feld::indexFieldRequired4SbKzQuery, sbKzIndexFeld_);
     entity_.setAnnotationen(definition.annotations);
     if (const auto positions = definition.sbKzRepetition1; !positions.empty()) {
         entity_.setWert(keys::feld::sbKzRepetition1, std::vector<long>(positions.begin(), positions.end()));
@@ -118,14 +131,11 @@ void MetaFeld::setzeSchluessel(const MetaFeldDefinition& definition) {
 }
 
 // The few format keys for which the field knows better than its format.
-void MetaFeld::setzeFormatSchluessel() {
-    const auto* text = dynamic_cast<const FormatDefinitionString*>(format_.get());
-    info_.enumeration = text != nullptr && text->isEnumeration();
-    info_.ohneInhaltspruefung = text != nullptr && text->ohneInhaltspruefung();
-
+void MetaFeld::setzeFormatSchluessel() const {
     if (info_.enumeration) {
-        entity_.setWert(keys::feld::fehlertext, text->getFehlertext());
-        if (const auto& values = valueOf(*text, keys::feld::enumerationWerte); !values.empty()) {
+        const auto& text = dynamic_cast<const FormatDefinitionString&>(*format_);
+        entity_.setWert(keys::feld::fehlertext, text.getFehlertext());
+        if (const auto& values = valueOf(text, keys::feld::enumerationWerte); !values.empty()) {
             const auto [shortest, longest] = std::ranges::minmax_element(values, {}, utf8Length);
             entity_.setWert(keys::feld::minLaenge, static_cast<int>(utf8Length(*shortest)));
             entity_.setWert(keys::feld::maxLaenge, static_cast<int>(utf8Length(*longest)));
@@ -133,6 +143,7 @@ void MetaFeld::setzeFormatSchluessel() {
         return;
     }
     entity_.setWert(keys::feld::enumerationCategoryValues, {});
+    const auto* text = dynamic_cast<const FormatDefinitionString*>(format_.get());
     if (text != nullptr && valueOf(*text, keys::feld::feldtyp) == feldtyp::string) {
         entity_.setWert(keys::feld::minLaenge, text->getMinLaenge());
         entity_.setWert(keys::feld::maxLaenge, text->getMaxLaenge());
@@ -140,11 +151,11 @@ void MetaFeld::setzeFormatSchluessel() {
 }
 
 const std::string& MetaFeld::getName() const {
-    return valueOf(entity_, keys::feld::name);
+    return valueOf(entity(), keys::feld::name);
 }
 
 const boost::any& MetaFeld::getWert(std::string_view key) const {
-    const boost::any& own = entity_.getWert(key);
+    const boost::any& own = entity().getWert(key);
     return own.empty() && istFormatSchluessel(key) ? format_->getWert(key) : own;
 }
 
@@ -155,17 +166,16 @@ boost::any MetaFeld::getWertParams(std::string_view key, const std::vector<boost
     if (key == keys::feld::minLaenge || key == keys::feld::maxLaenge) {
         return getLaenge(key, params);
     }
-    return key == keys::feld::annotation ? entity_.getAnnotation(params) : getWert(key);
+    return key == keys::feld::annotation ? entity().getAnnotation(params) : getWert(key);
 }
 
 const IMetaContainer* MetaFeld::getWurzelContainer() const {
     return root_.findeContainer(pathPrefix(info_.pfadName, 0));
 }
 
-void MetaFeld::setzeMaxIndicesUndSbKz(const MetaFeldDefinition& definition) {
-    info_.maxIndices = berechneMaxIndices(definition.maxZeile);
+void MetaFeld::setzeMaxIndicesUndSbKz() const {
     entity_.setWert(keys::feld::maxIndices, info_.maxIndices);
-    entity_.setWert(keys::feld::sbKz, berechneSbKz(definition.sbKz.rows()));
+    entity_.setWert(keys::feld::sbKz, berechneSbKz(definition_.sbKz.rows()));
 }
 
 std::vector<long> MetaFeld::berechneMaxIndices(int maxZeile) const {
@@ -203,7 +213,7 @@ const std::string& MetaFeld::getKennzahl(const std::vector<int>& indices, std::s
 
 const SbKzMap::mapped_type& MetaFeld::findeSbKz(const std::vector<int>& indices, std::string_view indexFeldWert) const {
     static const SbKzMap::mapped_type none;
-    const SbKzMap& entries = valueOf(entity_, keys::feld::sbKz);
+    const SbKzMap& entries = valueOf(entity(), keys::feld::sbKz);
     if (entries.empty() || !pruefeSbKzIndizes(indices)) {
         return none;
     }
@@ -220,7 +230,7 @@ bool MetaFeld::pruefeSbKzIndizes(const std::vector<int>& indices) const {
 // Nothing for a value that the index field does not list, or that is given without an index field.
 std::optional<std::vector<long>> MetaFeld::baueSbKzSchluessel(const std::vector<int>& indices,
                                                               std::string_view indexFeldWert) const {
-    const IMetaFeld* indexFeld = valueOf(entity_, keys::feld::indexFieldRequired4SbKzQuery);
+    const IMetaFeld* indexFeld = valueOf(entity(), keys::feld::indexFieldRequired4SbKzQuery);
     if ((indexFeld == nullptr) != indexFeldWert.empty()) {
         return std::nullopt;
     }
@@ -232,7 +242,7 @@ std::optional<std::vector<long>> MetaFeld::baueSbKzSchluessel(const std::vector<
         }
         combination.at(pathDepth(valueOf(*indexFeld, keys::feld::pfadName)) - 1) = position + 1;
     }
-    if (const auto* unrepeatedLevels = findValue(entity_, keys::feld::sbKzRepetition1)) {
+    if (const auto* unrepeatedLevels = findValue(entity(), keys::feld::sbKzRepetition1)) {
         for (const long level : *unrepeatedLevels) {
             combination.at(level) = 1;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,11 +15,14 @@ namespace varnekrules_54_0 {
 class MetaDatenartVZApp;
 
 /// A field of a data type. Its root owns it; nothing in it changes once the root is built.
+///
+/// What a validation run needs of a field is its `FeldInfo`, made with the field. The values of its keys are made when
+/// the first of them is asked for, from any thread: most fields of a data type are never asked.
 class MetaFeld final : public IMetaFeld {
 public:
     static constexpr std::string_view KEY_Validierung = keys::feld::validierung;
 
-    /// The root must already have its own keys and all its containers.
+    /// The root must already have its own keys and all its containers. The definition must outlive the field.
     MetaFeld(const MetaDatenartVZApp& root, const MetaFeldDefinition& definition, const ContainerInfo& container);
     MetaFeld(const MetaFeld&) = delete;
     MetaFeld& operator=(const MetaFeld&) = delete;
@@ -44,15 +48,17 @@ public:
     /// The "MinLaenge" or "MaxLaenge" of a date, range, yes or yes/no field as it is displayed.
     int getAnzeigeLaenge(const DarstellungsInformation& information, std::string_view key) const;
 
-    /// Sets "IndexFieldRequired4SbKzQuery", which may be a field that is built after this one.
-    void setSbKzIndexFeld(const IMetaFeld* feld) { entity_.setWert(keys::feld::indexFieldRequired4SbKzQuery, feld); }
+    /// Sets "IndexFieldRequired4SbKzQuery", which may be a field that is built after this one. Before any key is asked.
+    void setSbKzIndexFeld(const IMetaFeld* feld) { sbKzIndexFeld_ = feld; }
     /// Sets `FeldInfo::byUniqueName`, once all fields are built.
     void setByUniqueName(const FeldInfo& feld) { info_.byUniqueName = &feld; }
 
 private:
-    void setzeSchluessel(const MetaFeldDefinition& definition);
-    void setzeFormatSchluessel();
-    void setzeMaxIndicesUndSbKz(const MetaFeldDefinition& definition);
+    /// The keys and their values, made on the first call.
+    const MetaEntity& entity() const;
+    void setzeSchluessel() const;
+    void setzeFormatSchluessel() const;
+    void setzeMaxIndicesUndSbKz() const;
     std::vector<long> berechneMaxIndices(int maxZeile) const;
     SbKzMap berechneSbKz(std::span<const SbKzDefinition> rows) const;
 
@@ -70,8 +76,12 @@ private:
     DarstellungsOptionen erzeugeDarstellungsOptionen(const DarstellungsInformation* information) const;
 
     const MetaDatenartVZApp& root_;
+    const MetaFeldDefinition& definition_;
     std::unique_ptr<const IFormatDefinition> format_;
-    MetaEntity entity_;
+    const IMetaFeld* sbKzIndexFeld_ = nullptr;
+    mutable std::once_flag entityMade_;
+    /// Empty until `entity` is first called.
+    mutable MetaEntity entity_;
     FeldInfo info_;
 };
 

@@ -124,7 +124,7 @@ int MetaFeld::getJahr() const {
 }
 
 DarstellungsOptionen MetaFeld::erzeugeDarstellungsOptionen(const DarstellungsInformation* information) const {
-    return {valueOf(entity_, keys::feld::dezimalTrenner),
+    return {valueOf(entity(), keys::feld::dezimalTrenner),
             information != nullptr ? *information : DarstellungsInformation(), getJahr()};
 }
 

@@ -1,5 +1,8 @@
 #include "rules/meta/model/meta_feld.h"
 
+#include <thread>
+#include <vector>
+
 #include "rules/meta/getters.h"
 #include "tests/rules/meta/format_check.h"
 #include "tests/support/fake_defdaten.h"
@@ -63,6 +66,23 @@ TEST(Field, AnswersItsRecordUnderKeysOfExactTypes) {
     EXPECT_EQ(boost::any_cast<char>(name.getWert("DezimalTrenner")), ',');
     EXPECT_EQ(boost::any_cast<const IMetaFeld*>(name.getWert("IndexFieldRequired4SbKzQuery")), nullptr);
     EXPECT_TRUE(name.getWert("CustomErrorMessageForRequired").empty());
+}
+
+// A field makes its keys when first asked; threads that ask at once must all find them made.
+TEST(Field, AnswersItsFirstQuestionsFromSeveralThreadsAtOnce) {
+    const MetaFeldDefinition felder[] = {
+        {.nummer = 7, .uniqueName = "U", .pfadName = "/Antrag/F", .format = sample::text, .sonderdruck = "S"}};
+    const MetaDatenartVZApp root(sample::datenart, felder, sample::container);
+    const IMetaFeld& feld = *root.findeFeldZuNummer(7);
+    std::vector<std::string> answers(4);
+    {
+        std::vector<std::jthread> threads;
+        for (std::string& answer : answers) {
+            threads.emplace_back(
+                [&feld, &answer] { answer = feld.getName() + valueOf(feld, keys::feld::sonderdruck); });
+        }
+    }
+    EXPECT_THAT(answers, testing::Each("FS"));
 }
 
 TEST(Field, MeasuresAnEnumerationInCodePoints) {
