@@ -4,8 +4,6 @@
 #include <compare>
 #include <span>
 
-#include <boost/container/small_vector.hpp>
-
 namespace tavo::zeb2 {
 namespace {
 
@@ -187,17 +185,18 @@ ValueMap::Key ValueMap::keyOf(const rules::IIdentifier& identifier) {
     }
     const FieldPathTable::Entry& path = paths_->intern(identifier.getName());
 
-    boost::container::small_vector<const Level*, 8> lastChain(lastDepth_);
-    const Level* level = lastInnermost_;
-    for (auto slot = lastChain.rbegin(); slot != lastChain.rend(); ++slot, level = level->outer) {
-        *slot = level;
+    // Walking the last chain outwards, the last difference met is the outermost one; the levels beyond it are shared.
+    std::size_t shared = lastDepth_;
+    const Level* innermost = lastInnermost_;
+    std::size_t position = lastDepth_;
+    for (const Level* level = lastInnermost_; level != nullptr; level = level->outer) {
+        --position;
+        if (position >= indices.size() || level->index != indices[position]) {
+            shared = position;
+            innermost = level->outer;
+        }
     }
-    std::size_t shared = 0;
-    while (shared < lastChain.size() && shared < indices.size() && lastChain[shared]->index == indices[shared]) {
-        ++shared;
-    }
-    const Level* innermost = shared > 0 ? lastChain[shared - 1] : nullptr;
-    for (std::size_t position = shared; position < indices.size(); ++position) {
+    for (position = shared; position < indices.size(); ++position) {
         innermost = addLevel(innermost, indices[position]);
     }
     lastInnermost_ = innermost;
