@@ -180,12 +180,11 @@ std::string QXMLNutzdatenHandler::defaultArtOf(std::u16string_view rootName) {
 // Element names are nearly always ASCII, whose units are their own UTF-8.
 std::string_view QXMLNutzdatenHandler::stepOf(std::u16string_view name) {
     if (std::ranges::all_of(name, [](char16_t unit) { return unit < 0x80; })) {
-        step_.resize(name.size());
-        std::ranges::transform(name, step_.begin(), [](char16_t unit) { return static_cast<char>(unit); });
-    } else {
-        step_ = toUtf8(name);
+        char* step = static_cast<char*>(arena_.allocate(name.size(), 1));
+        std::ranges::transform(name, step, [](char16_t unit) { return static_cast<char>(unit); });
+        return {step, name.size()};
     }
-    return step_;
+    return keep(toUtf8(name));
 }
 
 void QXMLNutzdatenHandler::pushStep(std::string_view step) {
@@ -199,11 +198,7 @@ void QXMLNutzdatenHandler::pushStep(std::string_view step) {
 int QXMLNutzdatenHandler::countChild(std::string_view step) {
     const std::size_t parent = frames_.back().number;
     const Sibling sibling{parent, step, std::hash<std::string_view>()(step) + parent};
-    auto counted = siblingCounts_.find(sibling);
-    if (counted == siblingCounts_.end()) {
-        counted = siblingCounts_.emplace(Sibling{parent, keep(step), sibling.hash}, 0).first;
-    }
-    return ++counted->second;
+    return ++siblingCounts_.try_emplace(sibling, 0).first->second;
 }
 
 std::string_view QXMLNutzdatenHandler::keep(std::string_view name) {

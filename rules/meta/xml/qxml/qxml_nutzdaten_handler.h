@@ -28,7 +28,7 @@ private:
     /// open, from 1, so that the counts of a closed one are never met again.
     struct Sibling {
         std::size_t parentFrame;
-        /// Kept by `keep`.
+        /// Lives as long as the handler.
         std::string_view name;
         /// Of the name and the frame, computed once for the look-up and the entry.
         std::size_t hash;
@@ -59,8 +59,9 @@ private:
     void readValueAttributes(const xercesc::Attributes& attributes);
     std::string defaultArtOf(std::u16string_view rootName);
 
-    /// The name in UTF-8, in a text that the next call reuses.
+    /// The name in UTF-8, which lives as long as the handler.
     std::string_view stepOf(std::u16string_view name);
+    /// `step` is to live as long as the handler.
     void pushStep(std::string_view step);
     /// The index of a child named `step` of the innermost open frame.
     int countChild(std::string_view step);
@@ -81,7 +82,6 @@ private:
     bool rootPending_ = true;
     std::string pendingAlias_;
     std::string pendingReferenzId_;
-    std::string step_;
     QXMLIdentifierImpl position_;
     /// Most payloads need no more than this for their names and frames.
     std::array<std::byte, 4096> firstChunk_;
