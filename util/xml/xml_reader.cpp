@@ -5,14 +5,19 @@
 #include <stdexcept>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
 
+#include "util/xml/reading/line_column_cursor.h"
 #include "util/xml/reading/transcoding.h"
 #include "util/xml/reading/xml_encoding_handler.h"
 #include "util/xml/reading/xml_parse_state.h"
 #include "util/xml/reading/xml_reader_handler.h"
+#include "util/xml/reading/xml_source.h"
 #include "util/xml/transformation.h"
 
 namespace tavo::util::xml {
@@ -34,6 +39,30 @@ private:
     xercesc::XMLDocumentHandler& handler_;
 };
 
+/// Receives the parser's place, which it hands over as a parse begins.
+class LocatorReceiver final : public xercesc::DefaultHandler {
+public:
+    void setDocumentLocator(const xercesc::Locator* locator) override { locator_ = locator; }
+    const xercesc::Locator* locator() const { return locator_; }
+
+private:
+    const xercesc::Locator* locator_ = nullptr;
+};
+
+/// Lets a handler see the parser's content events for the length of a scope.
+class ContentHandlerScope {
+public:
+    ContentHandlerScope(xercesc::SAX2XMLReader& reader, xercesc::ContentHandler& handler) : reader_(reader) {
+        reader_.setContentHandler(&handler);
+    }
+    ContentHandlerScope(const ContentHandlerScope&) = delete;
+    ContentHandlerScope& operator=(const ContentHandlerScope&) = delete;
+    ~ContentHandlerScope() { reader_.setContentHandler(nullptr); }
+
+private:
+    xercesc::SAX2XMLReader& reader_;
+};
+
 /// Begins the parse, and reads what stands before the root element.
 void readProlog(XmlParseState& state, std::string_view xml, std::string_view expectedEncoding,
                 XmlEncodingHandler& encodingHandler) {
@@ -42,9 +71,21 @@ void readProlog(XmlParseState& state, std::string_view xml, std::string_view exp
     if (!expectedEncoding.empty()) {
         source.setEncoding(toXmlCh(expectedEncoding, *state.transcoder).get());
     }
-    const DocumentHandlerScope scope(*state.reader, encodingHandler);
-    state.started = true;
-    state.hasMore = state.reader->parseFirst(source, state.token);
+    // Keeping the offset of every character costs the parser a tenth of its time, where the lines and columns, which
+    // it counts anyway, give the same.
+    const bool followsLines =
+        expectedEncoding == "UTF-8" && LineColumnCursor::canFollow(XmlSource(xml).withoutByteOrderMark());
+    state.reader->setFeature(xercesc::XMLUni::fgXercesCalculateSrcOfs, !followsLines);
+    LocatorReceiver locatorReceiver;
+    {
+        const DocumentHandlerScope scope(*state.reader, encodingHandler);
+        const ContentHandlerScope locatorScope(*state.reader, locatorReceiver);
+        state.started = true;
+        state.hasMore = state.reader->parseFirst(source, state.token);
+    }
+    if (followsLines) {
+        state.locator = locatorReceiver.locator();
+    }
     state.encoding = encodingHandler.getDeclaredEncoding();
 }
 

@@ -44,6 +44,9 @@ TEST(XmlReader, CutsOutWhatAPathMatches) {
         {"<a xmlns='u'\tx = \"'>\"\nid='\"7'/>", "/a/@id", {"\"7"}},
         {"<p:größe xmlns:p='u' p:ä='1'/>", "/größe/@ä", {"1"}},
         {"<!DOCTYPE a [<!ATTLIST a id CDATA 'default'>]><a x='1'><b id='2'/></a>", "/a/@id", {}},
+        // Texts whose lines and columns the parser counts in its own way.
+        {"<?xml\n version='1.0'?>\n<a><b>1</b></a>", "/a/b", {"1"}},
+        {"<a x='\u0085\u2028'><b>1</b></a>", "/a/b", {"1"}},
     };
     for (const auto& c : cases) {
         const XmlResultSet result = read(c.xml, c.path);

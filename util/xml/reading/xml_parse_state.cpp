@@ -13,7 +13,6 @@ namespace {
 std::unique_ptr<xercesc::SAX2XMLReader> makeReader() {
     using xercesc::XMLUni;
     std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
-    reader->setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
     reader->setFeature(XMLUni::fgXercesSchema, false);
     reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
     reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include <xercesc/framework/XMLPScanToken.hpp>
+#include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 
+#include "util/xml/reading/line_column_cursor.h"
 #include "util/xml/reading/transcoding.h"
 #include "util/xml/reading/xml_source.h"
 #include "util/xml/xml_result_set.h"
@@ -50,6 +52,10 @@ struct XmlParseState {
     std::unique_ptr<xercesc::XMLTranscoder> transcoder;
     std::unique_ptr<xercesc::SAX2XMLReader> reader;
     xercesc::XMLPScanToken token;
+    /// Where the parser is, for a text whose offsets the cursor finds from the lines and columns; otherwise null, and
+    /// the parser keeps the offset of every character it reads.
+    const xercesc::Locator* locator = nullptr;
+    LineColumnCursor cursor;
     bool started = false;
     bool hasMore = false;
     std::string encoding = "UTF-8";

@@ -171,6 +171,9 @@ void XmlReaderHandler::listen(bool isListening) {
 }
 
 std::size_t XmlReaderHandler::offset() const {
+    if (const xercesc::Locator* const locator = state_.locator) {
+        return source_.offsetOf(state_.cursor, locator->getLineNumber(), locator->getColumnNumber());
+    }
     return source_.offsetOf(state_.reader->getSrcOffset());
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+
+#include "util/xml/reading/line_column_cursor.h"
 
 namespace tavo::util::xml {
 
@@ -27,8 +30,14 @@ public:
     explicit XmlSource(std::string_view text);
 
     std::size_t size() const { return text_.size(); }
+    /// What the parser reads of the text.
+    std::string_view withoutByteOrderMark() const { return text_.substr(byteOrderMarkSize_); }
     /// The offset in the text that an offset of the parser stands for.
     std::size_t offsetOf(std::size_t parserOffset) const { return parserOffset + byteOrderMarkSize_; }
+    /// The offset in the text of a line and column of the parser.
+    std::size_t offsetOf(LineColumnCursor& cursor, std::uint64_t line, std::uint64_t column) const {
+        return offsetOf(cursor.offsetOf(withoutByteOrderMark(), line, column));
+    }
     /// Throws XmlReaderHandlerException unless the range lies within the text.
     std::string_view slice(std::size_t begin, std::size_t end) const;
 

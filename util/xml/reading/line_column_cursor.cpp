@@ -1,0 +1,86 @@
+#include "util/xml/reading/line_column_cursor.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace tavo::util::xml {
+namespace {
+
+constexpr std::string_view nextLine = "\xC2\x85";
+constexpr std::string_view lineSeparator = "\xE2\x80\xA8";
+
+/// The UTF-16 units of the character that begins with this byte: two for one of four bytes, none for a byte that
+/// continues a character.
+std::uint64_t unitsOf(char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    if ((value & 0xC0) == 0x80) {
+        return 0;
+    }
+    return value >= 0xF0 ? 2 : 1;
+}
+
+/// Whether the eight bytes at the offset are all ASCII, and so eight characters of one unit each.
+bool isAsciiWordAt(std::string_view text, std::size_t offset) {
+    constexpr std::uint64_t highBits = 0x8080808080808080;
+    std::uint64_t word = highBits;
+    if (text.size() - offset >= sizeof(word)) {
+        std::memcpy(&word, text.data() + offset, sizeof(word));
+    }
+    return (word & highBits) == 0;
+}
+
+}  // namespace
+
+bool LineColumnCursor::canFollow(std::string_view text) {
+    if (text.find(nextLine) != std::string_view::npos || text.find(lineSeparator) != std::string_view::npos) {
+        return false;
+    }
+    if (!text.starts_with("<?xml")) {
+        return true;
+    }
+    const std::size_t declarationEnd = text.find("?>");
+    return declarationEnd != std::string_view::npos &&
+           text.substr(0, declarationEnd).find_first_of("\r\n") == std::string_view::npos;
+}
+
+std::size_t LineColumnCursor::offsetOf(std::string_view text, std::uint64_t line, std::uint64_t column) {
+    if (line != line_) {
+        goToLine(text, line);
+    }
+    while (column_ < column && offset_ < text.size()) {
+        if (column - column_ >= sizeof(std::uint64_t) && isAsciiWordAt(text, offset_)) {
+            column_ += sizeof(std::uint64_t);
+            offset_ += sizeof(std::uint64_t);
+        } else {
+            column_ += unitsOf(text[offset_]);
+            ++offset_;
+        }
+    }
+    // The bytes that continue the last character belong to it.
+    while (offset_ < text.size() && unitsOf(text[offset_]) == 0) {
+        ++offset_;
+    }
+    return offset_;
+}
+
+void LineColumnCursor::goToLine(std::string_view text, std::uint64_t line) {
+    while (line_ < line && offset_ < text.size()) {
+        // Most texts have no CR, and then one search of the text says so for all lines.
+        if (!nextCarriageReturn_ || *nextCarriageReturn_ < offset_) {
+            nextCarriageReturn_ = std::min(text.find('\r', offset_), text.size());
+        }
+        const std::size_t lineFeed = std::min(text.find('\n', offset_), text.size());
+        const std::size_t end = std::min(lineFeed, *nextCarriageReturn_);
+        if (end == text.size()) {
+            offset_ = end;
+            break;
+        }
+        const bool isCrLf = end == *nextCarriageReturn_ && lineFeed == end + 1;
+        offset_ = end + (isCrLf ? 2 : 1);
+        ++line_;
+        column_ = 1;
+    }
+}
+
+}  // namespace tavo::util::xml

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tavo::util::xml {
+
+/// Finds where a line and column of the parser lie in a UTF-8 text, so that the parser need not keep the offset of
+/// every character it reads. Lines end at LF, CR or CR LF, and a column is a UTF-16 unit, counted from 1; the text
+/// begins behind its byte-order mark.
+///
+/// The places asked for must come in the order of the text, and always with the same text.
+class LineColumnCursor {
+public:
+    /// Whether the parser counts the lines and columns of this UTF-8 text as the cursor does. It does not for a text
+    /// with NEL or LINE SEPARATOR, which it counts as a column in one place and as none in another, nor for one with a
+    /// line break within the XML declaration, which it does not count at all.
+    static bool canFollow(std::string_view text);
+
+    /// The offset of the place, or the text's size for one beyond it.
+    std::size_t offsetOf(std::string_view text, std::uint64_t line, std::uint64_t column);
+
+private:
+    void goToLine(std::string_view text, std::uint64_t line);
+
+    std::size_t offset_ = 0;
+    std::uint64_t line_ = 1;
+    std::uint64_t column_ = 1;
+    /// The first CR at or behind the offset, or the text's size; to be searched while it lies before the offset.
+    std::optional<std::size_t> nextCarriageReturn_;
+};
+
+}  // namespace tavo::util::xml
