@@ -1,5 +1,6 @@
 #include "tavozeb2/steps/request/check_nutzdaten_tickets.h"
 
+#include <memory_resource>
 #include <string_view>
 #include <unordered_set>
 
@@ -25,7 +26,9 @@ ResultCode CheckNutzdatenTickets::process(iface::IProcessingRequest& request, co
     }
     logDebug("NutzdatenTickets-Checks");
 
-    std::unordered_set<std::string_view> seen(blocks->size());
+    // Its nodes come from one pool, released at once, rather than one allocation each.
+    std::pmr::monotonic_buffer_resource pool;
+    std::pmr::unordered_set<std::string_view> seen(blocks->size(), &pool);
     for (std::size_t i = 0; i < blocks->size(); ++i) {
         const std::string_view ticket = blocks->at(i).getNutzdatenTicket();
         if (!seen.insert(ticket).second) {
