@@ -13,6 +13,13 @@ using varnekrules_54_0::MainValidatorController;
 using varnekrules_54_0::Regelart;
 
 void runGroup(const RuleGroup& group, int lfdNummer, MainValidatorController& controller) {
+    // A timing asks the host's logger twice for each rule, so it is asked once for the group whether to time at all.
+    if (!controller.getValidationLogger().isTraceEnabled()) {
+        for (const Rule& rule : group) {
+            rule.evaluate(controller);
+        }
+        return;
+    }
     for (const Rule& rule : group) {
         const auto start = controller.startTiming();
         rule.evaluate(controller);

@@ -54,7 +54,7 @@ void MainValidatorController::insertResultByKind(std::string_view ruleId, const 
     if (logger_.isDebugEnabled()) {
         logger_.debug(std::string(delivery.logLine));
     }
-    (ergebnis_.*delivery.add)(ruleName_, std::string(ruleId), identifier, text);
+    (ergebnis_.*delivery.add)(std::string(ruleName_), std::string(ruleId), identifier, text);
     logger_.ruleFires(ruleName_, identifier, store_.getDaten());
 }
 
@@ -91,8 +91,8 @@ ValidationResult MainValidatorController::evaluateApplicationCondition(std::stri
     const RtExternalIdentifier external = store_.toExternalIdentifier(identifier);
     IApplikationsBed* condition = store_.getApplicationCondition(name);
     if (condition == nullptr) {
-        throwValidatorException("Applikationsbedingung '" + std::string(name) + "' für Regel '" + ruleName_ +
-                                "' fehlt");
+        throwValidatorException("Applikationsbedingung '" + std::string(name) + "' für Regel '" +
+                                std::string(ruleName_) + "' fehlt");
     }
     const IdentifierSet invalidInputs = store_.collectInvalidInputs();
     IdentifierSet result;
@@ -107,8 +107,8 @@ ValidationResult MainValidatorController::evaluateApplicationCondition(std::stri
 }
 
 void MainValidatorController::failCondition(std::string_view name, std::string_view failure) const {
-    const std::string message =
-        "Applikationsbedingung '" + std::string(name) + "' in Regel '" + ruleName_ + "' " + std::string(failure);
+    const std::string message = "Applikationsbedingung '" + std::string(name) + "' in Regel '" +
+                                std::string(ruleName_) + "' " + std::string(failure);
     if (logger_.isErrorEnabled()) {
         logger_.error(message);
     }

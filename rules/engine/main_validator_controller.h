@@ -25,7 +25,7 @@ public:
         : RuntimeController(ergebnis, store, logger, parameters, meta), command_(command) {}
 
     /// Everything up to the next call is reported for this rule. With `keepUsb` its findings carry the USB numbers of
-    /// the input, and otherwise the running numbers. Answers `kind`.
+    /// the input, and otherwise the running numbers. Answers `kind`. `name` is borrowed until the next call.
     RuleKind beginRule(std::string_view name, RuleKind kind, bool keepUsb);
 
     /// Reports a finding on the field's instance in `state`, with the placeholders of the message resolved.
@@ -80,7 +80,7 @@ private:
     std::string valueText(const RtInternalIdentifier& identifier) const;
 
     const CheckCommand& command_;
-    std::string ruleName_;
+    std::string_view ruleName_;
     RuleKind ruleKind_ = RuleKind::Fehler;
     bool keepUsb_ = false;
 };
