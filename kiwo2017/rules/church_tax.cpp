@@ -77,7 +77,7 @@ Rule::Condition forbiddenBoxFilled(const ChurchTaxRule& row, std::shared_ptr<con
         if (!mayHold(run.allFieldsPresent(at, fields->steuernummer))) {
             return false;
         }
-        const auto prefix = run.substringAsNumber(run.resolveIdentifier(at, fields->steuernummer), 0, 2);
+        const auto prefix = run.substringAsNumberValue(at, fields->steuernummer, 0, 2);
         const auto isLand = [&](int number) { return mayHold(prefix, Equal, Number(number)); };
         // One box at a time, in the row's order, which is how a list of them is tried: up to the first that is filled.
         const auto isFilled = [&](const IdentifierTemplate* box) { return mayHold(run.anyFieldPresent(at, *box)); };

@@ -104,6 +104,8 @@ public:
     ZEBString substringOf(const RtInternalIdentifier& instance, int from, int to) const;
     /// 0 unless the substring consists of digits.
     ZEBRationalNumber substringAsNumber(const RtInternalIdentifier& instance, int from, int to) const;
+    ZEBRationalNumber substringAsNumberValue(const IterationState& state, const IdentifierTemplate& field, int from,
+                                             int to) const;
 
     /// The LfdNummer; invalid unless the instance is present.
     ZEBRationalNumber runningNumberOf(const RtInternalIdentifier& instance) const;

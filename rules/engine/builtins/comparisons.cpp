@@ -1,4 +1,5 @@
 #include "rules/base/text/pattern.h"
+#include "rules/engine/builtins/named_instance.h"
 #include "rules/engine/runtime_controller.h"
 #include "rules/meta/formats/format_definition_vordefiniert.h"
 #include "rules/values/comparison.h"
@@ -61,16 +62,16 @@ ValidationResult RuntimeController::matchesPattern(ComparisonOperator op, const 
 
 ValidationResult RuntimeController::isValidPredefined(const IterationState& state, const IdentifierTemplate& field,
                                                       std::string_view feldtyp) const {
-    const RtInternalIdentifier instance = resolveIdentifier(state, field);
-    return verdict(fieldState(instance) == FieldState::Present &&
-                   passesAs(feldtyp, store_.getValue(instance), parameters_.defdaten));
+    const NamedInstance instance(state, field);
+    return verdict(fieldState(instance.get()) == FieldState::Present &&
+                   passesAs(feldtyp, store_.getValue(instance.get()), parameters_.defdaten));
 }
 
 ValidationResult RuntimeController::isInvalidPredefined(const IterationState& state, const IdentifierTemplate& field,
                                                         std::string_view feldtyp) const {
-    const RtInternalIdentifier instance = resolveIdentifier(state, field);
-    return verdict(fieldState(instance) == FieldState::Present &&
-                   !passesAs(feldtyp, store_.getValue(instance), parameters_.defdaten));
+    const NamedInstance instance(state, field);
+    return verdict(fieldState(instance.get()) == FieldState::Present &&
+                   !passesAs(feldtyp, store_.getValue(instance.get()), parameters_.defdaten));
 }
 
 bool RuntimeController::isCertainNumber(const ZEBRationalNumber& number) {

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "rules/engine/builtins/instance_walk.h"
+#include "rules/engine/builtins/named_instance.h"
 #include "rules/engine/runtime_controller.h"
 #include "rules/meta/darstellungs_optionen.h"
 #include "rules/meta/formats/format_definition_datum.h"
@@ -35,7 +36,7 @@ ZEBDateRange RuntimeController::dateRangeOf(const RtInternalIdentifier& instance
 }
 
 ZEBDateRange RuntimeController::dateRangeValue(const IterationState& state, const IdentifierTemplate& field) const {
-    return dateRangeOf(resolveIdentifier(state, field));
+    return dateRangeOf(NamedInstance(state, field).get());
 }
 
 ZEBDateRange RuntimeController::dateRangeOfString(const ZEBString& text,

@@ -1,6 +1,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "rules/engine/builtins/named_instance.h"
 #include "rules/engine/runtime_controller.h"
 #include "rules/meta/formats/format_definition_datum.h"
 #include "rules/values/date_text/datum_parser.h"
@@ -21,7 +22,7 @@ ZEBDate RuntimeController::dateOf(const RtInternalIdentifier& instance) const {
 }
 
 ZEBDate RuntimeController::dateValue(const IterationState& state, const IdentifierTemplate& field) const {
-    return dateOf(resolveIdentifier(state, field));
+    return dateOf(NamedInstance(state, field).get());
 }
 
 ZEBDate RuntimeController::dateOfString(const ZEBString& text, const FormatDefinitionDatum* format) const {

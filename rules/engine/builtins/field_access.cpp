@@ -4,6 +4,7 @@
 #include "rules/base/text/strings.h"
 #include "rules/base/text/utf8.h"
 #include "rules/engine/builtins/last_index.h"
+#include "rules/engine/builtins/named_instance.h"
 #include "rules/engine/runtime_controller.h"
 #include "rules/engine/store/instance_validity.h"
 
@@ -18,6 +19,11 @@ ZEBString stringOfStoredText(const std::string& text) {
 /// The marks of a number that is read off a text, and so can only grow when the text turns up.
 NumberMarks marksOf(const ZEBString& text) {
     return {.invalid = text.isInvalid(), .mayBeLarger = text.isUncertain()};
+}
+
+/// `{stringOfStoredText(text), format}`, without a copy of the text.
+ZEBRationalNumber numberOfText(const std::string& text, const IFormatDefinition* format) {
+    return text.empty() ? ZEBRationalNumber(ZEBString::EMPTY, format) : ZEBRationalNumber(RationalNumber(text));
 }
 
 }  // namespace
@@ -50,7 +56,7 @@ ZEBString RuntimeController::stringOf(const RtInternalIdentifier& instance) cons
 }
 
 ZEBString RuntimeController::stringValue(const IterationState& state, const IdentifierTemplate& field) const {
-    return stringOf(resolveIdentifier(state, field));
+    return stringOf(NamedInstance(state, field).get());
 }
 
 ZEBString RuntimeController::stringValue(const IdentifierTemplate& field, const IterationState& state) const {
@@ -63,15 +69,18 @@ ZEBRationalNumber RuntimeController::numberOf(const RtInternalIdentifier& instan
 
 ZEBRationalNumber RuntimeController::numberOf(const RtInternalIdentifier& instance,
                                               const IFormatDefinition* format) const {
-    return {stringOf(instance), format};
+    if (!isApplicable(instance)) {
+        return {ZEBString::INVALID, format};
+    }
+    return numberOfText(store_.getValue(instance), format);
 }
 
 ZEBRationalNumber RuntimeController::numberValue(const IterationState& state, const IdentifierTemplate& field) const {
-    return numberOf(resolveIdentifier(state, field));
+    return numberOf(NamedInstance(state, field).get());
 }
 
 ZEBRationalNumber RuntimeController::numberOfStoredText(const RtInternalIdentifier& instance) const {
-    return {stringOfStoredText(store_.getValue(instance)), meta_.getFormatDefinition(instance.getName())};
+    return numberOfText(store_.getValue(instance), meta_.getFormatDefinition(instance.getName()));
 }
 
 ZEBRationalNumber RuntimeController::lengthOf(const RtInternalIdentifier& instance) const {
@@ -80,7 +89,7 @@ ZEBRationalNumber RuntimeController::lengthOf(const RtInternalIdentifier& instan
 }
 
 ZEBRationalNumber RuntimeController::lengthValue(const IterationState& state, const IdentifierTemplate& field) const {
-    return lengthOf(resolveIdentifier(state, field));
+    return lengthOf(NamedInstance(state, field).get());
 }
 
 ZEBString RuntimeController::substringOf(const RtInternalIdentifier& instance, int from, int to) const {
@@ -98,6 +107,11 @@ ZEBRationalNumber RuntimeController::substringAsNumber(const RtInternalIdentifie
     return ZEBRationalNumber(isNumber ? RationalNumber(part.getText()) : RationalNumber::ZERO, marksOf(part));
 }
 
+ZEBRationalNumber RuntimeController::substringAsNumberValue(const IterationState& state,
+                                                            const IdentifierTemplate& field, int from, int to) const {
+    return substringAsNumber(NamedInstance(state, field).get(), from, to);
+}
+
 ZEBRationalNumber RuntimeController::runningNumberOf(const RtInternalIdentifier& instance) const {
     if (fieldState(instance) != FieldState::Present) {
         return ZEBRationalNumber::INVALID;
@@ -107,7 +121,7 @@ ZEBRationalNumber RuntimeController::runningNumberOf(const RtInternalIdentifier&
 
 ZEBRationalNumber RuntimeController::runningNumberValue(const IterationState& state,
                                                         const IdentifierTemplate& field) const {
-    return runningNumberOf(resolveIdentifier(state, field));
+    return runningNumberOf(NamedInstance(state, field).get());
 }
 
 ZEBRationalNumber RuntimeController::keyIndexOf(const RtInternalIdentifier& group) const {
@@ -116,7 +130,7 @@ ZEBRationalNumber RuntimeController::keyIndexOf(const RtInternalIdentifier& grou
 }
 
 ZEBRationalNumber RuntimeController::keyIndexValue(const IterationState& state, const IdentifierTemplate& group) const {
-    return keyIndexOf(resolveIdentifier(state, group));
+    return keyIndexOf(NamedInstance(state, group).get());
 }
 
 }  // namespace varnekrules_54_0

@@ -1,3 +1,4 @@
+#include "rules/engine/builtins/named_instance.h"
 #include "rules/engine/runtime_controller.h"
 
 namespace varnekrules_54_0 {
@@ -35,7 +36,7 @@ ZEBRationalNumber RuntimeController::absOf(const RtInternalIdentifier& instance)
 }
 
 ZEBRationalNumber RuntimeController::absOf(const IterationState& state, const IdentifierTemplate& field) const {
-    return absOf(resolveIdentifier(state, field));
+    return absOf(NamedInstance(state, field).get());
 }
 
 }  // namespace varnekrules_54_0

@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "rules/engine/builtins/instance_walk.h"
+#include "rules/engine/builtins/named_instance.h"
 #include "rules/engine/runtime_controller.h"
 #include "rules/meta/formats/format_definition_string.h"
 #include "rules/values/validation_result.h"
@@ -46,22 +47,22 @@ ValidationResult RuntimeController::stringNotInList(const RtInternalIdentifier& 
 
 ValidationResult RuntimeController::numberInList(const IterationState& state, const IdentifierTemplate& field,
                                                  const NumberSet& list) const {
-    return numberInList(resolveIdentifier(state, field), list);
+    return numberInList(NamedInstance(state, field).get(), list);
 }
 
 ValidationResult RuntimeController::numberNotInList(const IterationState& state, const IdentifierTemplate& field,
                                                     const NumberSet& list) const {
-    return numberNotInList(resolveIdentifier(state, field), list);
+    return numberNotInList(NamedInstance(state, field).get(), list);
 }
 
 ValidationResult RuntimeController::stringInList(const IterationState& state, const IdentifierTemplate& field,
                                                  const StringSet& list) const {
-    return stringInList(resolveIdentifier(state, field), list);
+    return stringInList(NamedInstance(state, field).get(), list);
 }
 
 ValidationResult RuntimeController::stringNotInList(const IterationState& state, const IdentifierTemplate& field,
                                                     const StringSet& list) const {
-    return stringNotInList(resolveIdentifier(state, field), list);
+    return stringNotInList(NamedInstance(state, field).get(), list);
 }
 
 ValidationResult RuntimeController::valueNotInCategories(const IterationState& state, TemplateList fields,
