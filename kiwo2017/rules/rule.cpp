@@ -26,7 +26,9 @@ int levelsOfField(std::string_view uniqueName) {
 
 IdentifierTemplate firstInstance(std::string_view name, NameKind kind, int levels) {
     const std::vector<LayerSpec> firstOnEachLevel(levels, LayerSpec{1, 1});
-    return {std::string(name), {noUsb, noUsb}, firstOnEachLevel, {}, kind, {}, nullptr, false};
+    const varnekrules_54_0::MetaBinding binding =
+        varnekrules_54_0::bindingIn(Meta_tavo_kiwo_2017::instance().getMetaDataValidierung(), name);
+    return {std::string(name), {noUsb, noUsb}, firstOnEachLevel, {}, kind, {}, nullptr, false, binding};
 }
 
 varnekrules_54_0::IterationState firstInstance(int levels) {

@@ -94,6 +94,8 @@ public:
     /// The same with the format of the instance's field at hand.
     ZEBRationalNumber numberOf(const RtInternalIdentifier& instance, const IFormatDefinition* format) const;
     ZEBRationalNumber numberValue(const IterationState& state, const IdentifierTemplate& field) const;
+    /// The format of the template's field, taken from its binding where it has one.
+    const IFormatDefinition* formatOf(const IdentifierTemplate& field) const;
     /// As `numberOf`, without asking whether the instance is applicable.
     ZEBRationalNumber numberOfStoredText(const RtInternalIdentifier& instance) const;
 

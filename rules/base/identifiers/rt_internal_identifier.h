@@ -37,11 +37,14 @@ public:
           nameHash_(std::hash<std::string>()(ownName_)),
           semanticIndexSpec_(std::move(semanticIndexSpec)),
           suffix_(std::move(suffix)) {}
-    RtInternalIdentifier(LastingName name, IndexVector indices, int usbNr)
+    RtInternalIdentifier(LastingName name, IndexVector indices, int usbNr, std::string suffix = {},
+                         SemanticIndexSpec semanticIndexSpec = {})
         : usbNr_(usbNr),
           indices_(std::move(indices)),
           lastingName_(&name.text),
-          nameHash_(std::hash<std::string>()(name.text)) {}
+          nameHash_(std::hash<std::string>()(name.text)),
+          semanticIndexSpec_(std::move(semanticIndexSpec)),
+          suffix_(std::move(suffix)) {}
     /// The inverse of `getUsbAndIndices`. Throws `std::invalid_argument` when `usbAndIndices` is empty.
     RtInternalIdentifier(std::string name, std::span<const int> usbAndIndices, std::string suffix,
                          SemanticIndexSpec semanticIndexSpec);

@@ -68,7 +68,7 @@ template <typename In, typename Out>
 Out RuntimeController::combine(const IterationState& state, TemplateList fields, Combiner<In, Out>&& combiner,
                                bool restrictToExisting) const {
     for (const IdentifierTemplate& field : fields) {
-        if (!feed(*this, state, field, meta_.getFormatDefinition(field.getName()), combiner, restrictToExisting)) {
+        if (!feed(*this, state, field, formatOf(field), combiner, restrictToExisting)) {
             return combiner.emptyResult();
         }
     }

@@ -76,7 +76,11 @@ ZEBRationalNumber RuntimeController::numberOf(const RtInternalIdentifier& instan
 }
 
 ZEBRationalNumber RuntimeController::numberValue(const IterationState& state, const IdentifierTemplate& field) const {
-    return numberOf(NamedInstance(state, field).get());
+    return numberOf(NamedInstance(state, field).get(), formatOf(field));
+}
+
+const IFormatDefinition* RuntimeController::formatOf(const IdentifierTemplate& field) const {
+    return field.isBound() ? field.getBinding().format : meta_.getFormatDefinition(field.getName());
 }
 
 ZEBRationalNumber RuntimeController::numberOfStoredText(const RtInternalIdentifier& instance) const {

@@ -6,6 +6,7 @@
 
 #include "rules/base/text/strings.h"
 #include "rules/engine/templates/template_text.h"
+#include "rules/meta/meta_data_validierung.h"
 
 namespace varnekrules_54_0 {
 namespace {
@@ -28,6 +29,16 @@ int resolveStart(LayerSpec range, std::size_t layer, const IterationState& state
 }
 
 }  // namespace
+
+MetaBinding bindingIn(const IMetaDataValidierung& meta, std::string_view name) {
+    if (const FeldInfo* feld = meta.findFeldEindeutig(name)) {
+        return {.name = &feld->uniqueName, .format = meta.getFormatDefinition(name)};
+    }
+    if (const ContainerInfo* container = meta.findContainer(name)) {
+        return {.name = &container->pfadName, .format = meta.getFormatDefinition(name)};
+    }
+    return {};
+}
 
 SemanticIndexTemplate::SemanticIndexTemplate(SemanticIndexSpec spec) : kind_(Kind::Fixed), spec_(std::move(spec)) {}
 
@@ -64,7 +75,8 @@ bool SemanticIndexTemplate::operator<(const SemanticIndexTemplate& other) const 
 
 IdentifierTemplate::IdentifierTemplate(std::string name, LayerSpec usbRange, std::span<const LayerSpec> indexRanges,
                                        SemanticIndexTemplate semanticIndexTemplate, NameKind nameKind,
-                                       std::string suffix, const IterationPredicate* predicate, bool useEnclosing)
+                                       std::string suffix, const IterationPredicate* predicate, bool useEnclosing,
+                                       MetaBinding binding)
     : name_(std::move(name)),
       layers_{usbRange},
       semanticIndexTemplate_(std::move(semanticIndexTemplate)),
@@ -72,7 +84,12 @@ IdentifierTemplate::IdentifierTemplate(std::string name, LayerSpec usbRange, std
       predicate_(predicate),
       nameKind_(nameKind),
       repeatable_(isSpan(usbRange) || std::ranges::any_of(indexRanges, isSpan)),
-      useEnclosing_(useEnclosing) {
+      useEnclosing_(useEnclosing),
+      binding_(binding) {
+    if (binding_.name != nullptr && *binding_.name != name_) {
+        throw std::invalid_argument("the binding of '" + *binding_.name + "' does not fit the template '" + name_ +
+                                    "'");
+    }
     layers_.insert(layers_.end(), indexRanges.begin(), indexRanges.end());
     if (std::ranges::all_of(layers_, isFixed) && semanticIndexTemplate_.isNone() && predicate == nullptr &&
         !useEnclosing) {
@@ -109,7 +126,11 @@ RtInternalIdentifier IdentifierTemplate::resolve(const IterationState& state) co
     if (key.isNone() && indexOf(indices, semanticIndex) >= 0) {
         key = SemanticIndexSpec(referred.getKey());
     }
-    return {name_, std::move(indices), resolveStart(getUsbRange(), 0, referred), suffix_, std::move(key)};
+    const int usb = resolveStart(getUsbRange(), 0, referred);
+    if (isBound()) {
+        return {LastingName(*binding_.name), std::move(indices), usb, suffix_, std::move(key)};
+    }
+    return {name_, std::move(indices), usb, suffix_, std::move(key)};
 }
 
 IterationSpec IdentifierTemplate::iterationSpec(const IterationState& state) const {

@@ -14,7 +14,22 @@
 
 namespace varnekrules_54_0 {
 
+class IFormatDefinition;
+class IMetaDataValidierung;
 class IdentifierTemplate;
+
+/// What the metadata of the runs that use a template hold for its name, found once when the template is built.
+struct MetaBinding {
+    /// The metadata's own text of the name. The instances that the template names refer to it, and the store, whose
+    /// instances refer to it too, then need not compare the text. Null for a template without binding.
+    const std::string* name = nullptr;
+    /// What `IMetaDataValidierung::getFormatDefinition` answers for the name.
+    const IFormatDefinition* format = nullptr;
+};
+
+/// The binding of a field's unique name or a container's path; none for a name that the metadata do not know. The
+/// metadata are to outlive the templates that are bound with it.
+MetaBinding bindingIn(const IMetaDataValidierung& meta, std::string_view name);
 
 /// Where the key comes from by which a template addresses a level: nowhere, a fixed text, or the value of a field.
 class SemanticIndexTemplate {
@@ -53,10 +68,11 @@ public:
     /// Stands for the absence of a template.
     IdentifierTemplate() = default;
     /// The predicate is borrowed and may be null. With `useEnclosing`, the template refers to the enclosing state of
-    /// the state it is given. `IdentifierTemplateBuilder` reads better than this.
+    /// the state it is given. `IdentifierTemplateBuilder` reads better than this. Throws `std::invalid_argument` for
+    /// a binding of another name.
     IdentifierTemplate(std::string name, LayerSpec usbRange, std::span<const LayerSpec> indexRanges,
                        SemanticIndexTemplate semanticIndexTemplate, NameKind nameKind, std::string suffix,
-                       const IterationPredicate* predicate, bool useEnclosing);
+                       const IterationPredicate* predicate, bool useEnclosing, MetaBinding binding = {});
     /// Names that one instance; its semantic index is not carried over.
     explicit IdentifierTemplate(const RtInternalIdentifier& identifier);
 
@@ -70,6 +86,8 @@ public:
     const SemanticIndexTemplate& getSemanticIndexTemplate() const { return semanticIndexTemplate_; }
     const std::string& getSuffix() const { return suffix_; }
     const IterationPredicate* getPredicate() const { return predicate_; }
+    const MetaBinding& getBinding() const { return binding_; }
+    bool isBound() const { return binding_.name != nullptr; }
 
     /// Whether some range is not a single value.
     bool isRepeatable() const { return repeatable_; }
@@ -104,6 +122,7 @@ private:
     NameKind nameKind_ = NameKind::Empty;
     bool repeatable_ = false;
     bool useEnclosing_ = false;
+    MetaBinding binding_;
     std::optional<RtInternalIdentifier> fixedInstance_;
 };
 

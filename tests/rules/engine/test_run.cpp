@@ -53,6 +53,18 @@ IdentifierTemplate field(std::string_view text) {
         .build();
 }
 
+IdentifierTemplate bound(const IdentifierTemplate& t) {
+    return {t.getName(),
+            t.getUsbRange(),
+            t.getIndexRanges(),
+            t.getSemanticIndexTemplate(),
+            t.isUniqueName() ? NameKind::UniqueName : NameKind::Path,
+            t.getSuffix(),
+            t.getPredicate(),
+            t.usesEnclosingState(),
+            bindingIn(sampleView(), t.getName())};
+}
+
 std::string ListedDaten::getWert(const IIdentifier& identifier) const {
     const RtExternalIdentifier wanted(identifier);
     const auto found = std::ranges::find(values_, wanted, &Values::value_type::first);

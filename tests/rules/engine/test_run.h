@@ -29,6 +29,8 @@ inline IterationState top() {
 
 /// The template of a text such as "Rate@-2@1@1-3@e@1". Its name is a unique name unless it begins with "/".
 IdentifierTemplate field(std::string_view text);
+/// The template bound to the sample metadata, as a rule set binds its templates.
+IdentifierTemplate bound(const IdentifierTemplate& unbound);
 
 /// A data block that yields its values in the order in which they were added, and designates them by `describe`.
 class ListedDaten : public IDaten {

@@ -35,8 +35,15 @@ TEST(Aggregates, OfNumbersSayWhichWayMissingValuesCouldMoveThem) {
 TEST(Aggregates, LetASumShrinkOnlyByAnAbsentFieldWithSign) {
     TestRun run;
     run.add("Betrag", {1, 1}, "100.00").add("Kindergeld", {1, 1}, "0.50").add("Gewinn", {1, 1}, refused, 1);
+    // A bound template takes its field's format from its binding, and a sum must not tell the two apart.
     const auto sum = [&](std::initializer_list<std::string_view> list) {
-        return show(run.controller().sumOf(top(), fields(list)));
+        std::vector<IdentifierTemplate> boundList;
+        for (const IdentifierTemplate& unbound : fields(list)) {
+            boundList.push_back(bound(unbound));
+        }
+        const std::string answer = show(run.controller().sumOf(top(), fields(list)));
+        EXPECT_EQ(show(run.controller().sumOf(top(), boundList)), answer) << testing::PrintToString(list);
+        return answer;
     };
     EXPECT_EQ(sum({"Betrag@-2@1@1", "Kindergeld@-2@e@1"}), "100.5");
     EXPECT_EQ(sum({"Betrag@-2@1@1", "Anzahl@-2@1@1"}), "100 L");

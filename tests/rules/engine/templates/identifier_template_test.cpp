@@ -53,6 +53,31 @@ TEST(IdentifierTemplate, HasAFixedInstanceOnlyWhenNothingCanChangeIt) {
     }
 }
 
+TEST(IdentifierTemplate, BoundToTheMetadataNamesItsInstancesByTheMetadatasText) {
+    const IMetaDataValidierung& meta = sampleView();
+    const struct {
+        const char* text;
+        const std::string* lastingName;
+    } cases[] = {
+        {"Betrag@-2@1@1", &meta.findFeldEindeutig("Betrag")->uniqueName},
+        {"/Antrag/Person@-2@1@1", &meta.findContainer("/Antrag/Person")->pfadName},
+    };
+    for (const auto& c : cases) {
+        const IdentifierTemplate boundTemplate = bound(field(c.text));
+        ASSERT_NE(boundTemplate.fixedInstance(), nullptr) << c.text;
+        EXPECT_EQ(*boundTemplate.fixedInstance(), *field(c.text).fixedInstance()) << c.text;
+        EXPECT_EQ(&boundTemplate.fixedInstance()->getName(), c.lastingName) << c.text;
+        EXPECT_EQ(&boundTemplate.resolve(top()).getName(), c.lastingName) << c.text;
+    }
+    EXPECT_EQ(bindingIn(meta, "Betrag").format, meta.getFormatDefinition("Betrag"));
+    EXPECT_EQ(bindingIn(meta, "Unbekannt").name, nullptr);
+
+    const IdentifierTemplate other = field("Anzahl@-2@1@1");
+    EXPECT_THROW(IdentifierTemplate(other.getName(), other.getUsbRange(), other.getIndexRanges(), {},
+                                    NameKind::UniqueName, "", nullptr, false, bindingIn(meta, "Betrag")),
+                 std::invalid_argument);
+}
+
 TEST(IdentifierTemplate, MayReferToTheEnclosingState) {
     const IdentifierTemplate outer = IdentifierTemplateBuilder()
                                          .assignFrom(field("F@-2@e@-4"))
