@@ -155,6 +155,9 @@ RationalNumber::RationalNumber(std::int64_t numerator, std::int64_t denominator)
 }
 
 RationalNumber::RationalNumber(std::string_view decimalText) {
+    if (readShortDecimal(decimalText)) {
+        return;
+    }
     const DecimalText text = splitDecimalText(decimalText);
     if (text.integerDigits.size() + text.decimalDigits.size() > maxSmallDigits) {
         *this = Big::parse(text);
@@ -162,6 +165,32 @@ RationalNumber::RationalNumber(std::string_view decimalText) {
     }
     const std::int64_t digits = appendDigits(appendDigits(0, text.integerDigits), text.decimalDigits);
     *this = RationalNumber(text.negative ? -digits : digits, smallPowerOfTen(text.decimalDigits.size()));
+}
+
+// Amounts and counts are short, so most texts are read here in one pass; any other is left to the general reader,
+// which also words what is wrong with it. A digit that the general reader drops, a leading zero or a trailing zero
+// of the decimals, is counted here too, and the reduction to lowest terms takes it out again.
+bool RationalNumber::readShortDecimal(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    text.remove_prefix(negative ? 1 : 0);
+    if (text.size() > maxSmallDigits) {
+        return false;
+    }
+    std::int64_t digits = 0;
+    std::int64_t scale = 1;
+    bool separated = false;
+    for (const char character : text) {
+        if (isDigit(character)) {
+            digits = digits * 10 + (character - '0');
+            scale *= separated ? 10 : 1;
+        } else if ((character == '.' || character == ',') && !separated) {
+            separated = true;
+        } else {
+            return false;
+        }
+    }
+    *this = RationalNumber(negative ? -digits : digits, scale);
+    return true;
 }
 
 RationalNumber::RationalNumber(const char* decimalText)

@@ -81,6 +81,8 @@ public:
 private:
     struct Big;
 
+    /// False, leaving the number as it is, for a text that is not short and plain.
+    bool readShortDecimal(std::string_view text);
     bool bothSmall(const RationalNumber& other) const { return !big_ && !other.big_; }
     std::strong_ordering compare(const RationalNumber& other) const;
 

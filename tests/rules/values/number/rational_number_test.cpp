@@ -25,6 +25,13 @@ TEST(RationalNumber, ReadsDecimalTexts) {
     EXPECT_EQ(Number(",5"), Number(1, 2));
     EXPECT_EQ(Number("-.05"), Number(1, -20));
     EXPECT_EQ(digits(Number("9999999999999999999")), "9999999999999999999");
+    // At and beyond the length of a text that 64 bits hold whatever its digits.
+    EXPECT_EQ(Number("999999999999999999"), Number(999'999'999'999'999'999, 1));
+    EXPECT_EQ(Number("-99999999999999999,9"), Number(-999'999'999'999'999'999, 10));
+    EXPECT_EQ(Number("1.0000000000000000"), 1);
+    EXPECT_EQ(Number("-0.00000000000000025"), Number(-1, 4'000'000'000'000'000));
+    EXPECT_EQ(Number("-0.0000000000000025"), Number(-1, 400'000'000'000'000));
+    EXPECT_EQ(Number("000000000000000000000012.5"), Number(25, 2));
     EXPECT_EQ(digits(Number("-000,01000000000000000000000089"), 26), "-0.01000000000000000000000089");
 }
 
