@@ -21,6 +21,11 @@ NumberMarks marksOf(const ZEBString& text) {
     return {.invalid = text.isInvalid(), .mayBeLarger = text.isUncertain()};
 }
 
+/// Every byte of such a text is a code point.
+bool isAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
 /// `{stringOfStoredText(text), format}`, without a copy of the text.
 ZEBRationalNumber numberOfText(const std::string& text, const IFormatDefinition* format) {
     return text.empty() ? ZEBRationalNumber(ZEBString::EMPTY, format) : ZEBRationalNumber(RationalNumber(text));
@@ -106,6 +111,16 @@ ZEBString RuntimeController::substringOf(const RtInternalIdentifier& instance, i
 }
 
 ZEBRationalNumber RuntimeController::substringAsNumber(const RtInternalIdentifier& instance, int from, int to) const {
+    // The part of an ASCII text, and its marks, are those of `substringOf`, without a copy.
+    const bool applicable = isApplicable(instance);
+    const std::string& whole = applicable ? store_.getValue(instance) : emptyText();
+    if (isAscii(whole)) {
+        const bool fits = 0 <= from && from < to && std::cmp_less_equal(to, whole.size());
+        const std::string_view part = fits ? std::string_view(whole).substr(from, to - from) : std::string_view();
+        const NumberMarks marks{.invalid = !applicable, .mayBeLarger = applicable && whole.empty()};
+        return ZEBRationalNumber(std::ranges::all_of(part, isDigit) ? RationalNumber(part) : RationalNumber::ZERO,
+                                 marks);
+    }
     const ZEBString part = substringOf(instance, from, to);
     const bool isNumber = std::ranges::all_of(part.getText(), isDigit);
     return ZEBRationalNumber(isNumber ? RationalNumber(part.getText()) : RationalNumber::ZERO, marksOf(part));
