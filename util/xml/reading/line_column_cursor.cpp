@@ -20,14 +20,24 @@ std::uint64_t unitsOf(char byte) {
     return value >= 0xF0 ? 2 : 1;
 }
 
-/// Whether the eight bytes at the offset are all ASCII, and so eight characters of one unit each.
-bool isAsciiWordAt(std::string_view text, std::size_t offset) {
+/// How many bytes from the offset, no more than the limit, are ASCII, and so as many characters of one unit each.
+std::size_t asciiBytesAt(std::string_view text, std::size_t offset, std::uint64_t limit) {
     constexpr std::uint64_t highBits = 0x8080808080808080;
-    std::uint64_t word = highBits;
-    if (text.size() - offset >= sizeof(word)) {
-        std::memcpy(&word, text.data() + offset, sizeof(word));
+    const std::size_t end = offset + static_cast<std::size_t>(std::min<std::uint64_t>(limit, text.size() - offset));
+    std::size_t at = offset;
+    // Eight at a time while they last.
+    while (end - at >= sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof(word));
+        if ((word & highBits) != 0) {
+            break;
+        }
+        at += sizeof(word);
     }
-    return (word & highBits) == 0;
+    while (at < end && static_cast<unsigned char>(text[at]) < 0x80) {
+        ++at;
+    }
+    return at - offset;
 }
 
 }  // namespace
@@ -49,10 +59,10 @@ std::size_t LineColumnCursor::offsetOf(std::string_view text, std::uint64_t line
         goToLine(text, line);
     }
     while (column_ < column && offset_ < text.size()) {
-        if (column - column_ >= sizeof(std::uint64_t) && isAsciiWordAt(text, offset_)) {
-            column_ += sizeof(std::uint64_t);
-            offset_ += sizeof(std::uint64_t);
-        } else {
+        const std::size_t ascii = asciiBytesAt(text, offset_, column - column_);
+        offset_ += ascii;
+        column_ += ascii;
+        if (column_ < column && offset_ < text.size()) {
             column_ += unitsOf(text[offset_]);
             ++offset_;
         }
