@@ -156,12 +156,33 @@ bool ValueMap::emplace(const rules::IIdentifier& identifier, std::string text) {
 
 void ValueMap::insert_or_assign(const rules::IIdentifier& identifier, std::string text) {
     const Key key = keyOf(identifier);
-    const bool isLast = entries_.empty() || Order()(std::prev(entries_.end())->first, key);
-    if (isLast) {
-        entries_.emplace_hint(entries_.end(), key, std::move(text));
-    } else {
-        entries_.insert_or_assign(key, std::move(text));
+    const Entries::iterator place = placeOf(key);
+    if (place != entries_.end() && !Order()(key, place->first)) {
+        place->second = std::move(text);
+        return;
     }
+    lastPlaced_ = entries_.emplace_hint(place, key, std::move(text));
+}
+
+// The values of a block come in the order of its document, which puts most of them at the end of the map or beside the
+// one added before them; only the others are searched for.
+ValueMap::Entries::iterator ValueMap::placeOf(const Key& key) {
+    const Order before;
+    if (entries_.empty() || before(std::prev(entries_.end())->first, key)) {
+        return entries_.end();
+    }
+    if (lastPlaced_) {
+        const Entries::iterator last = *lastPlaced_;
+        if (before(last->first, key)) {
+            const Entries::iterator next = std::next(last);
+            if (!before(next->first, key)) {
+                return next;
+            }
+        } else if (last == entries_.begin() || before(std::prev(last)->first, key)) {
+            return last;
+        }
+    }
+    return entries_.lower_bound(key);
 }
 
 ValueMap::const_iterator ValueMap::find(const rules::IIdentifier& identifier) const {
@@ -175,6 +196,7 @@ void ValueMap::clear() {
     lastChunkSize_ = 0;
     lastInnermost_ = nullptr;
     lastDepth_ = 0;
+    lastPlaced_.reset();
 }
 
 ValueMap::Key ValueMap::keyOf(const rules::IIdentifier& identifier) {

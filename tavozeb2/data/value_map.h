@@ -107,6 +107,8 @@ public:
 private:
     /// The key of the instance, from the table of paths and the chain of the instance stored last.
     Key keyOf(const rules::IIdentifier& identifier);
+    /// The first entry that does not come before `key`.
+    Entries::iterator placeOf(const Key& key);
 
     /// Makes a level that stays at its address as long as the map, in chunks that grow with the map: a block of a
     /// few values pays for a few levels.
@@ -120,6 +122,8 @@ private:
     /// The chain of the key made last, which the next key shares as far as their indices agree.
     const Level* lastInnermost_ = nullptr;
     std::uint32_t lastDepth_ = 0;
+    /// The entry that `insert_or_assign` added last, if any.
+    std::optional<Entries::iterator> lastPlaced_;
 };
 
 /// The text stored for an instance, or null. Throws `std::invalid_argument` for an identifier without indices.
