@@ -68,7 +68,8 @@ QXMLNutzdatenHandler::QXMLNutzdatenHandler(const QXMLSettings& settings, const X
       daten_(*ergebnis.Daten),
       aliase_(ergebnis.Aliase),
       rabeDaten_(settings.readRabeDaten ? ergebnis.RabeDaten : nullptr),
-      fehler_(fehler) {
+      fehler_(fehler),
+      logsValues_(logger.isDebugEnabled()) {
     frames_.reserve(expectedDepth);
     frames_.push_back({0, ++framesOpened_});
     position_.reserve(expectedPathLength, expectedDepth);
@@ -222,8 +223,8 @@ bool QXMLNutzdatenHandler::isInDoubledAnhaenge() const {
     return path.substr(0, path.find('/', 1)) == anhaengePath;
 }
 
-void QXMLNutzdatenHandler::storeValue(const IIdentifier& identifier, std::string value) {
-    if (logger().isDebugEnabled()) {
+void QXMLNutzdatenHandler::storeValue(const IIdentifier& identifier, std::string&& value) {
+    if (logsValues_) {
         logger().debug("Fuege Element '" + identifier.getName() + "' mit Indices [" +
                        commaSeparated(identifier.getIndices()) + "] und Wert hinzu.");
     }

@@ -69,7 +69,7 @@ private:
     std::string_view keep(std::string_view name);
     void popStep();
     bool isInDoubledAnhaenge() const;
-    void storeValue(const IIdentifier& identifier, std::string value);
+    void storeValue(const IIdentifier& identifier, std::string&& value);
 
     const QXMLSettings& settings_;
     ISteuerungsInformation& steuerung_;
@@ -78,6 +78,8 @@ private:
     /// Null unless the settings ask for RABE data.
     IRabeDaten* rabeDaten_;
     XMLFehlerListe& fehler_;
+    /// Whether each value goes to the debug log: the logger is asked once a payload rather than once a value.
+    const bool logsValues_;
 
     bool rootPending_ = true;
     std::string pendingAlias_;
