@@ -98,6 +98,7 @@ public:
     const IFormatDefinition* formatOf(const IdentifierTemplate& field) const;
     /// As `numberOf`, without asking whether the instance is applicable.
     ZEBRationalNumber numberOfStoredText(const RtInternalIdentifier& instance) const;
+    ZEBRationalNumber numberOfStoredText(const RtInternalIdentifier& instance, const IFormatDefinition* format) const;
 
     /// In code points.
     ZEBRationalNumber lengthOf(const RtInternalIdentifier& instance) const;

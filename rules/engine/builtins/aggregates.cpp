@@ -13,11 +13,11 @@ namespace varnekrules_54_0 {
 
 namespace {
 
-/// `format` is that of the instance's field.
+/// `format` is that of the instance's field, which is applicable.
 template <typename T>
 T read(const RuntimeController& controller, const RtInternalIdentifier& instance, const IFormatDefinition* format) {
     if constexpr (std::is_same_v<T, ZEBRationalNumber>) {
-        return controller.numberOf(instance, format);
+        return controller.numberOfStoredText(instance, format);
     } else if constexpr (std::is_same_v<T, ZEBDate>) {
         return controller.dateOf(instance);
     } else if constexpr (std::is_same_v<T, ZEBDateRange>) {

@@ -77,7 +77,7 @@ ZEBRationalNumber RuntimeController::numberOf(const RtInternalIdentifier& instan
     if (!isApplicable(instance)) {
         return {ZEBString::INVALID, format};
     }
-    return numberOfText(store_.getValue(instance), format);
+    return numberOfStoredText(instance, format);
 }
 
 ZEBRationalNumber RuntimeController::numberValue(const IterationState& state, const IdentifierTemplate& field) const {
@@ -89,7 +89,12 @@ const IFormatDefinition* RuntimeController::formatOf(const IdentifierTemplate& f
 }
 
 ZEBRationalNumber RuntimeController::numberOfStoredText(const RtInternalIdentifier& instance) const {
-    return numberOfText(store_.getValue(instance), meta_.getFormatDefinition(instance.getName()));
+    return numberOfStoredText(instance, meta_.getFormatDefinition(instance.getName()));
+}
+
+ZEBRationalNumber RuntimeController::numberOfStoredText(const RtInternalIdentifier& instance,
+                                                        const IFormatDefinition* format) const {
+    return numberOfText(store_.getValue(instance), format);
 }
 
 ZEBRationalNumber RuntimeController::lengthOf(const RtInternalIdentifier& instance) const {
