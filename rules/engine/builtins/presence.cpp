@@ -77,8 +77,14 @@ ValidationResult RuntimeController::allFieldsPresent(const IterationState& state
     return checkAllFieldsPresent(*this, state, fields);
 }
 
+// Rules ask these two most of one instance that hangs on no state, and so has no predicate; that answer is the
+// instance's own.
+
 ValidationResult RuntimeController::allFieldsPresent(const IterationState& state,
                                                      const IdentifierTemplate& field) const {
+    if (const RtInternalIdentifier* instance = field.fixedInstance()) {
+        return verdict(fieldState(*instance) == FieldState::Present);
+    }
     return checkAllFieldsPresent(*this, state, {&field, 1});
 }
 
@@ -88,6 +94,9 @@ ValidationResult RuntimeController::anyFieldPresent(const IterationState& state,
 
 ValidationResult RuntimeController::anyFieldPresent(const IterationState& state,
                                                     const IdentifierTemplate& field) const {
+    if (const RtInternalIdentifier* instance = field.fixedInstance()) {
+        return verdict(fieldState(*instance) == FieldState::Present);
+    }
     return checkAnyFieldPresent(*this, state, {&field, 1});
 }
 
