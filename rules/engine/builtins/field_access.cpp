@@ -116,10 +116,11 @@ ZEBString RuntimeController::substringOf(const RtInternalIdentifier& instance, i
 }
 
 ZEBRationalNumber RuntimeController::substringAsNumber(const RtInternalIdentifier& instance, int from, int to) const {
-    // The part of an ASCII text, and its marks, are those of `substringOf`, without a copy.
+    // Where the text is ASCII up to the end of the part, the part and its marks are those of `substringOf`, without a
+    // copy: those bytes are the first code points, whatever follows them.
     const bool applicable = isApplicable(instance);
     const std::string& whole = applicable ? store_.getValue(instance) : emptyText();
-    if (isAscii(whole)) {
+    if (isAscii(std::string_view(whole).substr(0, std::max(to, 0)))) {
         const bool fits = 0 <= from && from < to && std::cmp_less_equal(to, whole.size());
         const std::string_view part = fits ? std::string_view(whole).substr(from, to - from) : std::string_view();
         const NumberMarks marks{.invalid = !applicable, .mayBeLarger = applicable && whole.empty()};

@@ -52,6 +52,7 @@ TEST(FieldAccess, HoldsARefusedValueAgainstItsGroupOnlyWhenStrictAndWithQ47DV) {
 TEST(FieldAccess, CutsSubstringsByCodePoints) {
     TestRun run;
     addColumn(run, "Name_1", {}, {"Müller", "030x", "", refused});
+    run.add("Name_0", {1, 1, 1}, "12ü");
     const Builtins& c = run.controller();
     const struct {
         const char* field;
@@ -66,6 +67,9 @@ TEST(FieldAccess, CutsSubstringsByCodePoints) {
         {"Name_1@-2@2@1", 1, 4, "'30x'", "0"},
         {"Name_1@-2@3@1", 0, 2, "'' uncertain", "0 L"},
         {"Name_1@-2@4@1", 0, 2, "'' invalid", "0 I"},
+        {"Name_0@-2@1@1@1", 0, 2, "'12'", "12"},
+        {"Name_0@-2@1@1@1", 1, 3, "'2ü'", "0"},
+        {"Name_0@-2@1@1@1", 1, 4, "''", "0"},
     };
     for (const auto& x : cases) {
         EXPECT_EQ(show(c.substringOf(instance(x.field), x.from, x.to)), x.text) << x.field << ' ' << x.from;
