@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <set>
 #include <span>
 #include <string>
@@ -25,6 +26,7 @@ inline constexpr int defaultJahr = 2000;
 /// All that a validation run asks about a container.
 struct ContainerInfo {
     std::string pfadName;
+    std::size_t pfadNameHash = 0;           ///< As `std::hash` gives it, and as an identifier of this name carries it.
     const ContainerInfo* parent = nullptr;  ///< Null for a form.
     std::vector<long> maxIndices;
     int maxUSB = noUsb;  ///< Of the form that it lies on.
@@ -39,6 +41,7 @@ struct FeldInfo {
     /// What `findFeldEindeutig(uniqueName)` finds: this field, unless another one has the same unique name.
     const FeldInfo* byUniqueName = nullptr;
     std::string uniqueName;
+    std::size_t uniqueNameHash = 0;  ///< As `std::hash` gives it, and as an identifier of this name carries it.
     std::string pfadName;
     int nummer = 0;
     std::vector<long> maxIndices;  ///< The last one is its MaxZeile.

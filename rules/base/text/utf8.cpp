@@ -71,7 +71,10 @@ std::size_t utf8Length(std::string_view text) {
     }
     std::size_t count = 0;
     for (std::size_t position = 0; position < text.size(); ++count) {
-        if (!decodeUtf8CodePoint(position, text)) {
+        // An ASCII byte is a code point of its own.
+        if (static_cast<unsigned char>(text[position]) < 0x80) {
+            ++position;
+        } else if (!decodeUtf8CodePoint(position, text)) {
             return text.size();
         }
     }

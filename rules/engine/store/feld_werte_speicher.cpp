@@ -22,11 +22,11 @@ int keyLevelOf(const RtInternalIdentifier& identifier) {
 
 }  // namespace
 
-FeldWerteSpeicher::StoredInstance FeldWerteSpeicher::instanceOf(const std::string& name, int usbNr,
-                                                                std::span<const int> indices) {
+FeldWerteSpeicher::StoredInstance FeldWerteSpeicher::instanceOf(const std::string& name, std::size_t nameHash,
+                                                                int usbNr, std::span<const int> indices) {
     StoredInstance instance{
         .name = &name, .usbNr = usbNr, .indices = IndexVector(indices.begin(), indices.end()), .hash = 0};
-    instance.hash = IndexVectorHash()(instance.indices, std::hash<std::string>()(name) + usbNr);
+    instance.hash = IndexVectorHash()(instance.indices, nameHash + usbNr);
     return instance;
 }
 
@@ -69,12 +69,13 @@ void FeldWerteSpeicher::addValue(RtInternalIdentifier&& identifier, const Contai
 
 void FeldWerteSpeicher::addValue(const FeldInfo& feld, int usbNr, std::span<const int> indices, Texts&& texts) {
     const FeldInfo& stored = *feld.byUniqueName;
-    store(instanceOf(stored.uniqueName, usbNr, indices), &stored, *stored.container, std::move(texts));
+    store(instanceOf(stored.uniqueName, stored.uniqueNameHash, usbNr, indices), &stored, *stored.container,
+          std::move(texts));
 }
 
 void FeldWerteSpeicher::addValue(const ContainerInfo& container, int usbNr, std::span<const int> indices,
                                  Texts&& texts) {
-    store(instanceOf(container.pfadName, usbNr, indices), nullptr, container, std::move(texts));
+    store(instanceOf(container.pfadName, container.pfadNameHash, usbNr, indices), nullptr, container, std::move(texts));
 }
 
 void FeldWerteSpeicher::store(RtInternalIdentifier&& identifier, const FeldInfo* feld, const ContainerInfo& innermost,
@@ -99,6 +100,12 @@ void FeldWerteSpeicher::store(StoredInstance&& instance, const FeldInfo* feld, c
 // A field has the form and the USB range of its container.
 void FeldWerteSpeicher::recordIndices(const StoredInstance& stored, const FeldInfo* feld,
                                       const ContainerInfo& innermost) {
+    const bool isField = feld != nullptr;
+    if (&innermost == lastRecorded_.innermost && isField == lastRecorded_.isField &&
+        stored.usbNr == lastRecorded_.usbNr && stored.indices == lastRecorded_.indices) {
+        return;
+    }
+    lastRecorded_ = {.innermost = &innermost, .isField = isField, .usbNr = stored.usbNr, .indices = stored.indices};
     if (&innermost != lastContainer_) {
         lastContainer_ = &innermost;
         formOfLastContainer_ = firstPathSegment(innermost.pfadName);

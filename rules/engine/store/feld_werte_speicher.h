@@ -193,7 +193,8 @@ private:
         bool operator==(const FormInstance&) const = default;
     };
 
-    static StoredInstance instanceOf(const std::string& name, int usbNr, std::span<const int> indices);
+    static StoredInstance instanceOf(const std::string& name, std::size_t nameHash, int usbNr,
+                                     std::span<const int> indices);
     /// `feld` is what `findFeldEindeutig` finds for the name, null for a container; `innermost` is the field's
     /// container, or the container itself.
     void store(RtInternalIdentifier&& identifier, const FeldInfo* feld, const ContainerInfo& innermost,
@@ -238,6 +239,14 @@ private:
     int maxUsb_ = 0;
     bool hasUsbFields_ = false;
     std::map<std::string_view, UsbInstances> instancesByForm_;  ///< The metadata own the names.
+    /// Most values lie in the same container as the value before, with the same numbers, and then add nothing to
+    /// what is recorded of the numbers.
+    struct {
+        const ContainerInfo* innermost = nullptr;
+        bool isField = false;
+        int usbNr = noUsb;
+        IndexVector indices;
+    } lastRecorded_;
     /// Most values lie in the form instance of the value before, and many in the same container.
     std::optional<FormInstance> lastFormInstance_;
     const ContainerInfo* lastContainer_ = nullptr;

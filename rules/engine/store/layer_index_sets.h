@@ -3,6 +3,8 @@
 #include <set>
 #include <span>
 
+#include <boost/unordered/unordered_flat_set.hpp>
+
 #include "rules/base/identifiers/index_vector.h"
 #include "rules/base/identifiers/rt_internal_identifier.h"
 
@@ -30,7 +32,7 @@ private:
     /// The USB number and indices added last, whose prefixes the next value of the same instance finds known.
     IndexVector last_;
     // The wildcard copies of a layer are made when it is first asked for.
-    mutable IndexVectorSet prefixes_;
+    mutable boost::unordered_flat_set<IndexVector, IndexVectorHash> prefixes_;
     mutable std::set<std::size_t> expandedLayers_;
 };
 

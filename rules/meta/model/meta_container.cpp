@@ -1,5 +1,7 @@
 #include "rules/meta/model/meta_container.h"
 
+#include <functional>
+
 #include "rules/base/text/field_path.h"
 #include "rules/base/text/strings.h"
 #include "rules/meta/getters.h"
@@ -21,6 +23,7 @@ MetaContainer::MetaContainer(const MetaContainerDefinition& definition, const Me
     : entity_(containerKeys()) {
     const bool hasUSB = definition.maxUSB != -1;
     info_.pfadName = definition.pfadName;
+    info_.pfadNameHash = std::hash<std::string>()(info_.pfadName);
     if (parent != nullptr) {
         info_.parent = &parent->info_;
         info_.maxUSB = parent->info_.maxUSB;

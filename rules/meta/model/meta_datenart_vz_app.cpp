@@ -1,6 +1,8 @@
 #include "rules/meta/model/meta_datenart_vz_app.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -62,12 +64,26 @@ const std::string& onlyText(const std::vector<boost::any>& params, std::string_v
     return textParameter(params.front(), meaning);
 }
 
-const MetaFeld* feldIn(const StringMap<const MetaFeld*>& felder, std::string_view name) {
+const MetaFeld* feldIn(const FeldMap& felder, std::string_view name) {
     const auto feld = felder.find(name);
     return feld != felder.end() ? feld->second : nullptr;
 }
 
 }  // namespace
+
+std::size_t NameEndHash::operator()(std::string_view name) const {
+    std::uint64_t front = 0;
+    std::uint64_t back = 0;
+    if (name.size() >= 2 * sizeof back) {
+        std::memcpy(&front, name.data() + name.size() - 2 * sizeof back, sizeof front);
+        std::memcpy(&back, name.data() + name.size() - sizeof back, sizeof back);
+    } else {
+        for (const char c : name) {
+            back = back * 131 + static_cast<unsigned char>(c);
+        }
+    }
+    return (front * 0x9e37'79b9'7f4a'7c15) ^ back ^ name.size();
+}
 
 MetaDatenartVZApp::MetaDatenartVZApp(const DatenartDefinition& datenart, std::span<const MetaFeldDefinition> felder,
                                      std::span<const MetaContainerDefinition> container, const ITableCache* tableCache)

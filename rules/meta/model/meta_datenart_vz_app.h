@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <boost/unordered/unordered_flat_map.hpp>
 
 #include "rules/base/text/string_map.h"
 #include "rules/meta/meta_data_validierung.h"
@@ -16,6 +21,15 @@
 namespace varnekrules_54_0 {
 
 class ITableCache;
+
+/// Fields are looked up by name for every value and many a rule. Paths and unique names tell each other apart towards
+/// their ends, where a path names its field, so this hash reads the length and no more than the last 16 bytes; the
+/// table mixes it further.
+struct NameEndHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const;
+};
+using FeldMap = boost::unordered_flat_map<std::string, const MetaFeld*, NameEndHash, std::equal_to<>>;
 
 /// The metadata of one data type, built from its tables. It owns its containers, fields, validation view, XML reader
 /// and XML writer. Once the last two and the view's character set are given, it is only read.
@@ -71,9 +85,9 @@ private:
     bool q47dv_;
     StringMap<std::unique_ptr<MetaContainer>> containerByPath_;
     std::vector<std::unique_ptr<MetaFeld>> felder_;
-    StringMap<const MetaFeld*> feldByPath_;
-    StringMap<const MetaFeld*> feldByUniqueName_;
-    StringMap<const MetaFeld*> firstFeldByUniqueName_;
+    FeldMap feldByPath_;
+    FeldMap feldByUniqueName_;
+    FeldMap firstFeldByUniqueName_;
     std::map<std::string, AnnotationMap> annotatedEntities_;
     std::unique_ptr<IMetaDataValidierung> validierung_;
     std::unique_ptr<const IXMLReader> xmlReader_;

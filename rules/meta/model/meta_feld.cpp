@@ -1,6 +1,7 @@
 #include "rules/meta/model/meta_feld.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 
@@ -81,6 +82,7 @@ MetaFeld::MetaFeld(const MetaDatenartVZApp& root, const MetaFeldDefinition& defi
             .container = &container,
             .byUniqueName = &info_,
             .uniqueName = std::string(definition.uniqueName),
+            .uniqueNameHash = std::hash<std::string_view>()(definition.uniqueName),
             .pfadName = std::string(definition.pfadName),
             .nummer = definition.nummer,
             .maxIndices = {},
