@@ -34,7 +34,12 @@ ZEBRationalNumber numberOfText(const std::string& text, const IFormatDefinition*
 }  // namespace
 
 bool RuntimeController::isApplicable(const RtInternalIdentifier& instance, bool strict) const {
-    return isValidInstance(instance, store_, strict && !meta_.isOhneQ47DV());
+    const bool withContainers = strict && !meta_.isOhneQ47DV();
+    // Most instances are addressed by their numbers alone, and then only their own mark counts.
+    if (instance.getSemanticIndexSpec().isNone()) {
+        return isNotInvalid(instance, store_, withContainers);
+    }
+    return isValidInstance(instance, store_, withContainers);
 }
 
 FieldState RuntimeController::fieldState(const RtInternalIdentifier& instance, bool strict) const {
