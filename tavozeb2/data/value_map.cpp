@@ -189,6 +189,35 @@ ValueMap::const_iterator ValueMap::find(const rules::IIdentifier& identifier) co
     return const_iterator(entries_.find(identifier));
 }
 
+// The counts of the levels, the chain of the last key and the place of the last entry belong to the chunks and the
+// entries, so they go along with them.
+ValueMap::ValueMap(ValueMap&& other) noexcept
+    : paths_(std::move(other.paths_)),
+      entries_(std::move(other.entries_)),
+      levelChunks_(std::move(other.levelChunks_)),
+      levelsInLastChunk_(other.levelsInLastChunk_),
+      lastChunkSize_(other.lastChunkSize_),
+      lastInnermost_(other.lastInnermost_),
+      lastDepth_(other.lastDepth_),
+      lastPlaced_(other.lastPlaced_) {
+    other.clear();
+}
+
+ValueMap& ValueMap::operator=(ValueMap&& other) noexcept {
+    if (this != &other) {
+        paths_ = std::move(other.paths_);
+        entries_ = std::move(other.entries_);
+        levelChunks_ = std::move(other.levelChunks_);
+        levelsInLastChunk_ = other.levelsInLastChunk_;
+        lastChunkSize_ = other.lastChunkSize_;
+        lastInnermost_ = other.lastInnermost_;
+        lastDepth_ = other.lastDepth_;
+        lastPlaced_ = other.lastPlaced_;
+        other.clear();
+    }
+    return *this;
+}
+
 void ValueMap::clear() {
     entries_.clear();
     levelChunks_.clear();

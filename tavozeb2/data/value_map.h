@@ -82,9 +82,10 @@ public:
     ValueMap(std::initializer_list<std::pair<ZEBIdentifier, std::string>> entries);
     /// A copy shares the table of paths.
     ValueMap(const ValueMap& other);
-    ValueMap(ValueMap&&) noexcept = default;
+    /// What is moved from is left empty, and can be used again.
+    ValueMap(ValueMap&& other) noexcept;
     ValueMap& operator=(const ValueMap& other);
-    ValueMap& operator=(ValueMap&&) noexcept = default;
+    ValueMap& operator=(ValueMap&& other) noexcept;
     ~ValueMap() = default;
 
     /// An empty map with the same table of paths.

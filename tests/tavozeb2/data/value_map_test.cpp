@@ -130,6 +130,15 @@ TEST(ValueMap, KeepsItsEntriesThroughMovesAndTakesNewOnesOnceCleared) {
     EXPECT_THAT(identifiersOf(assigned), testing::ElementsAre(ZEBIdentifier("/C", {1, 1})));
     EXPECT_EQ(copy.size(), 100U);
     EXPECT_EQ(textOrEmpty(copy, ZEBIdentifier("/A", {1, 57})), "57");
+
+    // What was moved from is empty and takes new entries of its own.
+    for (ValueMap* left : {&values, &moved}) {
+        EXPECT_TRUE(left->empty());
+        left->insert_or_assign(ZEBIdentifier("/D", {1, 2}), "d");
+        left->insert_or_assign(ZEBIdentifier("/D", {1, 1}), "e");
+        EXPECT_THAT(identifiersOf(*left),
+                    testing::ElementsAre(ZEBIdentifier("/D", {1, 1}), ZEBIdentifier("/D", {1, 2})));
+    }
 }
 
 // An instance deep down costs a level of its own, not a copy of all the levels above it.
