@@ -16,7 +16,7 @@ std::string addressOf(const void* object) {
 }  // namespace
 
 FeldWerteIteratorWrapper::FeldWerteIteratorWrapper(ILogger* logger, std::unique_ptr<IDatenIterator> iterator)
-    : logger_(logger), iterator_(std::move(iterator)) {
+    : logger_(logger), tracing_(logger != nullptr && logger->isTraceEnabled()), iterator_(std::move(iterator)) {
     if (isTracing()) {
         logger_->trace("Neuer FeldWerteIteratorWrapper fuer iterator @" + addressOf(iterator_.get()));
     }

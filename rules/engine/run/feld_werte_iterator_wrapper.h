@@ -11,7 +11,7 @@ namespace varnekrules_54_0 {
 /// A cursor over the caller's values that traces its steps.
 class FeldWerteIteratorWrapper {
 public:
-    /// The logger is borrowed and may be null.
+    /// The logger is borrowed and may be null. It is asked once whether to trace.
     FeldWerteIteratorWrapper(ILogger* logger, std::unique_ptr<IDatenIterator> iterator);
 
     /// Whether the cursor stands on a value.
@@ -23,9 +23,10 @@ public:
     void advance();
 
 private:
-    bool isTracing() const { return logger_ != nullptr && logger_->isTraceEnabled(); }
+    bool isTracing() const { return tracing_; }
 
     ILogger* logger_;
+    bool tracing_;
     std::unique_ptr<IDatenIterator> iterator_;
 };
 

@@ -53,7 +53,12 @@ Platzhalter groupIndex(const IIdentifier& input, std::size_t position) {
 }  // namespace
 
 CheckCommand::FormalCheck::FormalCheck(CheckCommand& command, IErgebnis& ergebnis)
-    : command_(command), meta_(command.meta_), store_(command.store_), daten_(store_.getDaten()), ergebnis_(ergebnis) {}
+    : command_(command),
+      meta_(command.meta_),
+      store_(command.store_),
+      daten_(store_.getDaten()),
+      ergebnis_(ergebnis),
+      tracing_(command.logger_.isTraceEnabled()) {}
 
 void CheckCommand::FormalCheck::run() {
     FeldWerteIteratorWrapper values(&command_.logger_.getLogger(), daten_.createIterator());
@@ -101,7 +106,7 @@ void CheckCommand::FormalCheck::checkContainer(const IIdentifier& input, const C
 
 void CheckCommand::FormalCheck::checkField(const IIdentifier& input, const FeldInfo& feld,
                                            const FeldWerteIteratorWrapper& values) {
-    if (command_.logger_.isTraceEnabled()) {
+    if (tracing_) {
         command_.logger_.trace("Field == " + daten_.getFeldbezeichnung(input));
     }
     if (feld.ohneInhaltspruefung) {

@@ -64,6 +64,8 @@ private:
     FeldWerteSpeicher& store_;
     const IDaten& daten_;
     IErgebnis& ergebnis_;
+    /// Asked once for the run.
+    bool tracing_;
     /// With the USB numbers of the input. The first value of an instance stays.
     std::map<RtInternalIdentifier, Staged> staged_;
     /// The instances of the groups that hold what is stored or staged: container, USB number and indices.
