@@ -32,7 +32,9 @@ FeldWerteSpeicher::StoredInstance FeldWerteSpeicher::instanceOf(const std::strin
 
 FeldWerteSpeicher::FeldWerteSpeicher(const IMetaDataValidierung& meta, const ValidationParameters& parameters,
                                      const DarstellungsOptionen& options)
-    : meta_(meta), parameters_(parameters), options_(options), usbNumbering_(meta), keyIndex_(meta) {}
+    : meta_(meta), parameters_(parameters), options_(options), usbNumbering_(meta), keyIndex_(meta) {
+    values_.reserve(usualValueCount);
+}
 
 const IDaten& FeldWerteSpeicher::getDaten() const {
     if (daten_ == nullptr) {

@@ -218,6 +218,8 @@ private:
     /// A run stores its values once and frees them together, so they come from one growing buffer, whose first part
     /// holds the values of a usual block.
     static constexpr std::size_t firstValueMemory = 8'192;
+    /// The table starts at the size of a usual block, and grows beyond it.
+    static constexpr std::size_t usualValueCount = 32;
     std::pmr::monotonic_buffer_resource valueMemory_{firstValueMemory};
     /// The texts stay where they are while the table grows, for a text that is handed out lives as long as the store.
     std::pmr::deque<Texts> texts_{&valueMemory_};
