@@ -59,11 +59,7 @@ bool isAscii(std::u16string_view text) {
 // A unit below 0x80 is its own UTF-8, so the texts of most leaves need no call of the transcoder.
 void appendAscii(std::u16string_view text, std::string& utf8) {
     const std::size_t start = utf8.size();
-    if (utf8.empty() && utf8.capacity() < text.size()) {
-        utf8 = std::string(text.size(), '\0');
-    } else {
-        utf8.resize(start + text.size());
-    }
+    utf8.resize(start + text.size());
     std::ranges::transform(text, utf8.begin() + static_cast<std::ptrdiff_t>(start),
                            [](char16_t unit) { return static_cast<char>(unit); });
 }
