@@ -76,21 +76,25 @@ std::size_t LineColumnCursor::offsetOf(std::string_view text, std::uint64_t line
 
 void LineColumnCursor::goToLine(std::string_view text, std::uint64_t line) {
     while (line_ < line && offset_ < text.size()) {
-        // Most texts have no CR, and then one search of the text says so for all lines.
-        if (!nextCarriageReturn_ || *nextCarriageReturn_ < offset_) {
-            nextCarriageReturn_ = std::min(text.find('\r', offset_), text.size());
-        }
-        const std::size_t lineFeed = std::min(text.find('\n', offset_), text.size());
-        const std::size_t end = std::min(lineFeed, *nextCarriageReturn_);
-        if (end == text.size()) {
-            offset_ = end;
+        const std::size_t carriageReturn = nextCarriageReturn_.from(text, offset_);
+        const std::size_t lineFeed = nextLineFeed_.from(text, offset_);
+        const std::size_t end = std::min(carriageReturn, lineFeed);
+        if (end == std::string_view::npos) {
+            offset_ = text.size();
             break;
         }
-        const bool isCrLf = end == *nextCarriageReturn_ && lineFeed == end + 1;
+        const bool isCrLf = end == carriageReturn && lineFeed == end + 1;
         offset_ = end + (isCrLf ? 2 : 1);
         ++line_;
         column_ = 1;
     }
+}
+
+std::size_t LineColumnCursor::NextByte::from(std::string_view text, std::size_t offset) {
+    if (!place_ || *place_ < offset) {
+        place_ = text.find(byte_, offset);
+    }
+    return *place_;
 }
 
 }  // namespace tavo::util::xml

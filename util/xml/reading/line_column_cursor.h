@@ -23,13 +23,27 @@ public:
     std::size_t offsetOf(std::string_view text, std::uint64_t line, std::uint64_t column);
 
 private:
+    /// Where a byte occurs next in the text. Each place is searched for once the cursor has passed the one before, so
+    /// that crossing all the lines of a text searches it once, whatever its line ends are.
+    class NextByte {
+    public:
+        explicit NextByte(char byte) : byte_(byte) {}
+
+        /// The first place at or behind `offset` that holds the byte, or `npos`; `offset` may only grow.
+        std::size_t from(std::string_view text, std::size_t offset);
+
+    private:
+        char byte_;
+        std::optional<std::size_t> place_;
+    };
+
     void goToLine(std::string_view text, std::uint64_t line);
 
     std::size_t offset_ = 0;
     std::uint64_t line_ = 1;
     std::uint64_t column_ = 1;
-    /// The first CR at or behind the offset, or the text's size; to be searched while it lies before the offset.
-    std::optional<std::size_t> nextCarriageReturn_;
+    NextByte nextCarriageReturn_{'\r'};
+    NextByte nextLineFeed_{'\n'};
 };
 
 }  // namespace tavo::util::xml

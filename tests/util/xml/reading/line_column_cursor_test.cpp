@@ -1,6 +1,7 @@
 #include "util/xml/reading/line_column_cursor.h"
 
 #include <string>
+#include <string_view>
 
 #include <gmock/gmock.h>
 
@@ -28,6 +29,23 @@ TEST(LineColumnCursor, FindsEachPlaceInTurn) {
     EXPECT_EQ(longLine.offsetOf(line, 1, 42), 41U);
     EXPECT_EQ(longLine.offsetOf(line, 1, 43), 43U);
     EXPECT_EQ(longLine.offsetOf(line, 1, 63), 63U);
+}
+
+TEST(LineColumnCursor, EndsALineAtEachKindOfLineEnd) {
+    const struct {
+        std::string_view text;
+        std::uint64_t line;
+        std::size_t offset;
+    } cases[] = {
+        {"a\r", 2, 2},                                 // a CR that ends the text is no CR LF
+        {"a\r\n", 2, 3},        {"a\n\rb", 3, 3},      // LF CR is two line ends
+        {"a\r\rb", 3, 3},       {"a\rb\rc\nd", 4, 6},  // CR alone, with one LF at the end
+        {"a\r\nb\rc\nd", 4, 7}, {"a\rb", 5, 3},        // beyond the last line
+    };
+    for (const auto& c : cases) {
+        LineColumnCursor cursor;
+        EXPECT_EQ(cursor.offsetOf(c.text, c.line, 1), c.offset) << testing::PrintToString(std::string(c.text));
+    }
 }
 
 TEST(LineColumnCursor, FollowsOnlyTextsThatTheParserCountsAlike) {
