@@ -21,6 +21,7 @@ namespace varnekrules_54_0 {
 struct LastingName {
     explicit LastingName(const std::string& name) : text(name) {}
     LastingName(std::string&&) = delete;
+    LastingName(const std::string&&) = delete;
 
     const std::string& text;
 };

@@ -87,6 +87,9 @@ TEST(RtInternalIdentifier, IgnoresTheSuffix) {
 TEST(RtInternalIdentifier, TakesALastingNameForItsText) {
     // It would refer to a text that is gone at the end of the statement.
     static_assert(!std::is_constructible_v<LastingName, std::string>);
+    static_assert(!std::is_constructible_v<LastingName, const std::string>);
+    static_assert(!std::is_constructible_v<LastingName, const std::string&&>);
+    static_assert(std::is_constructible_v<LastingName, const std::string&>);
     static_assert(!std::is_constructible_v<LastingName, const char*>);
     const std::string kz09 = "Kz09";
     const std::string kz10 = "Kz10";
