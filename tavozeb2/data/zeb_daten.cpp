@@ -37,12 +37,17 @@ bool ZEBDaten::insertWert(const rules::IIdentifier& identifier, std::string wert
     return werte_.emplace(identifier, std::move(wert));
 }
 
+void ZEBDaten::setWerte(ValueMap werte) {
+    printIdentifiers_.forgetValues();
+    werte_ = std::move(werte);
+}
+
 std::unique_ptr<rules::IDatenIterator> ZEBDaten::createIterator() const {
     return std::make_unique<ZEBDatenIterator>(werte_.begin(), werte_.end());
 }
 
-std::unique_ptr<iface::IPrintDatenIterator> ZEBDaten::createPrintIterator() const {
-    return std::make_unique<ZEBDatenIterator>(werte_.begin(), werte_.end());
+std::unique_ptr<iface::IPrintDatenIterator> ZEBDaten::createPrintIterator(ValueMap::const_iterator first) const {
+    return std::make_unique<ZEBDatenIterator>(first, werte_.end(), &printIdentifiers_);
 }
 
 std::string ZEBDaten::getFeldbezeichnung(const rules::IIdentifier& identifier) const {

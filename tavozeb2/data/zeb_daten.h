@@ -9,6 +9,7 @@
 
 #include "host/api/print_daten_iterator.h"
 #include "tavozeb2/data/datenblock.h"
+#include "tavozeb2/data/kept_identifiers.h"
 #include "tavozeb2/data/value_map.h"
 #include "tavozeb2/data/zeb_rabe_daten.h"
 
@@ -42,10 +43,17 @@ public:
     bool insertWert(const rules::IIdentifier& identifier, std::string wert);
 
     const ValueMap& getWerte() const { return werte_; }
-    void setWerte(ValueMap werte) { werte_ = std::move(werte); }
+    /// The identifiers that print cursors have shown stay valid, with the values they had.
+    void setWerte(ValueMap werte);
 
+    /// Its identifier is valid until it moves.
     std::unique_ptr<rules::IDatenIterator> createIterator() const override;
-    std::unique_ptr<iface::IPrintDatenIterator> createPrintIterator() const;
+    /// Each identifier that it shows stays valid and unchanged while the block lives, also after the cursor is gone.
+    std::unique_ptr<iface::IPrintDatenIterator> createPrintIterator() const {
+        return createPrintIterator(werte_.begin());
+    }
+    /// As `createPrintIterator`, from `first`, a place in `getWerte()`, to the end.
+    std::unique_ptr<iface::IPrintDatenIterator> createPrintIterator(ValueMap::const_iterator first) const;
 
     /// The XPath of the instance in the declaration XML.
     std::string getFeldbezeichnung(const rules::IIdentifier& identifier) const override;
@@ -119,6 +127,8 @@ private:
     TextMap textMap_;
     ValueMap werte_;
     ZEBRabeDaten rabeDaten_;
+    /// Filled as print cursors show identifiers, which a const block does too.
+    mutable KeptIdentifiers printIdentifiers_;
 };
 
 }  // namespace tavo::zeb2

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "rules/meta/getters.h"
-#include "tavozeb2/data/zeb_daten_iterator.h"
 #include "tavozeb2/diagnostics/log.h"
 #include "tavozeb2/identifiers/pfad_name.h"
 #include "tavozeb2/print/abort_print_exception.h"
@@ -109,8 +108,7 @@ bool PrintDaten::istQ47Datenart() const {
 
 std::unique_ptr<iface::IPrintDatenIterator> PrintDaten::createIterator(std::string_view path) const {
     const auto first = findFirstInstance(path);
-    const auto end = block_.getWerte().end();
-    return first != end ? std::make_unique<ZEBDatenIterator>(first, end) : nullptr;
+    return first != block_.getWerte().end() ? block_.createPrintIterator(first) : nullptr;
 }
 
 bool PrintDaten::existiertFeld(std::string_view path) const {
