@@ -15,7 +15,8 @@ public:
     /// Whether the cursor stands on a value.
     virtual bool hasNext() const = 0;
     virtual void next() = 0;
-    /// Valid at least until the cursor moves.
+    /// Valid until the cursor moves, and no longer. The runtime reads it only while the cursor stands still and copies
+    /// what it keeps, so that a block need not hold an identifier for each of its values.
     virtual const IIdentifier& getIdentifier() const = 0;
     virtual std::string getWert() const = 0;
 };

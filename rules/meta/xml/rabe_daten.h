@@ -15,6 +15,7 @@ public:
     /// True while the cursor stands on a reference id.
     virtual bool hasNext() const = 0;
     virtual void next() = 0;
+    /// As `IDatenIterator::getIdentifier`: valid until the cursor moves, and no longer.
     virtual const IIdentifier& getIdentifier() const = 0;
     virtual std::string getReferenzId() const = 0;
 };

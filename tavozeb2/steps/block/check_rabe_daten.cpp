@@ -1,7 +1,9 @@
 #include "tavozeb2/steps/block/check_rabe_daten.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "rules/meta/getters.h"
@@ -91,9 +93,10 @@ private:
             logError("Name des Vordrucks konnte nicht bestimmt werden");
             return TAVO_GLOBAL_INTERNER_FEHLER;
         }
-        if (!checkedVordrucke_.insert(name).second) {
+        if (checkedVordrucke_.contains(name)) {
             return TAVO_OK;
         }
+        checkedVordrucke_.emplace(name);
         const rules::IMetaContainer* vordruck = rules::findContainer(meta_, std::string("/").append(name));
         if (vordruck == nullptr) {
             logError("Kann nicht auf Metacontainer zugreifen");
@@ -130,7 +133,8 @@ private:
 
     const rules::IMetaDatenartVZApp& meta_;
     const ZEBDaten& block_;
-    std::set<std::string_view> checkedVordrucke_;
+    /// Its own texts: an identifier that a cursor shows is valid only until the cursor moves.
+    std::set<std::string, std::less<>> checkedVordrucke_;
     std::set<std::string> seenIds_;
 };
 
