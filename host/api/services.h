@@ -29,7 +29,8 @@ public:
 /// as each has its own request. The host has initialised Xerces before it calls.
 class IVarnekDataProcessingService : public IPluginService {
 public:
-    /// Reads the request's XML and, on success, gives the request its blocks. The cause of a failure is in the log.
+    /// Reads the request's XML and, on success, gives the request its blocks. It first takes away the blocks of an
+    /// earlier read, so a request whose read fails holds none. The cause of a failure is in the log.
     virtual ResultCode read(IProcessingRequest& request) = 0;
 
     virtual ResultCode unsupportedOperation1() = 0;

@@ -139,6 +139,11 @@ private:
 ResultCode readNutzdaten(iface::PluginHost& host, iface::IProcessingRequest& request, const rules::IXMLReader* reader,
                          ReadMode mode) {
     const TraceScope trace(LogLevel::Info, "tavo::zeb2::readNutzdaten");
+    // A request keeps its blocks from one call to the next, so the blocks of an earlier read would otherwise be
+    // processed and printed as if this read had succeeded. A fresh request is not handed a null list.
+    if (request.getNutzdaten() != nullptr) {
+        request.setNutzdaten(nullptr);
+    }
     logInfo("Lese DatenTeil...");
     XmlResultSet envelope =
         util::xml::readXmlResultSet(request.getXml(), envelopeQuery(), {.expectedEncoding = "UTF-8"});

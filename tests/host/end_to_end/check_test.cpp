@@ -1,5 +1,6 @@
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -111,6 +112,32 @@ TEST_F(Check, AnswersAnUnreadableRequestWithItsCodeAndLogsTheCause) {
         log.str("");
         EXPECT_EQ(check(xml), code) << xml;
         EXPECT_THAT(log.str(), HasSubstr("[error] ")) << xml;
+    }
+}
+
+/// A request whose XML the host changes between two reads.
+struct RewrittenRequest : Request {
+    explicit RewrittenRequest(std::string text) : Request({}, {.pdfOutput = PdfOutput::Memory}), xml(std::move(text)) {}
+    std::string_view getXml() const override { return xml; }
+
+    std::string xml;
+};
+
+TEST_F(Check, KeepsNothingOfAnEarlierReadWhenTheNextFails) {
+    RewrittenRequest neverRead(example("march-2017"));
+    RewrittenRequest readAgain(example("march-2017"));
+    ASSERT_EQ(host.read(readAgain).code, TAVO_OK);
+    readAgain.xml = replaced(readAgain.xml, "</Kz09>", "</Kz9>");
+    ASSERT_EQ(host.read(readAgain).code, TAVO_IO_PARSE_FEHLER);
+
+    for (RewrittenRequest* request : {&neverRead, &readAgain}) {
+        SCOPED_TRACE(request == &neverRead ? "never read" : "read again");
+        Results results;
+        PrintEngine engine;
+        EXPECT_EQ(host.process(*request, definitions, results).code, TAVO_GLOBAL_ILLEGAL_STATE);
+        EXPECT_EQ(host.print(*request, definitions, engine).code, TAVO_GLOBAL_UNKNOWN);
+        EXPECT_EQ(request->getTransferHeader().receiver().value, "");
+        EXPECT_EQ(engine.pdfs().size(), 0U);
     }
 }
 
