@@ -78,7 +78,7 @@ public:
 class ISelectListService : public IPluginService {
 public:
     /// Appends to `output` an XML document with the list of one field, or of all fields when `feldkennung` is empty.
-    /// Answers 610001008 when there is no such list.
+    /// Answers 610001008 when there is no such list; it then appends nothing, whatever `output` held before.
     virtual ResultCode getSelectList(std::string_view feldkennung, std::string& output) const = 0;
 };
 

@@ -59,6 +59,15 @@ TEST_F(Services, AreRegisteredAndAnswer) {
     EXPECT_EQ(host.selectList("", lists).code, TAVO_GLOBAL_KEINE_DATEN_VORHANDEN);
 }
 
+TEST_F(Services, SayThatThereIsNoSelectListWhenTheTextHeldSomethingBefore) {
+    // Neither the whole return nor its field Kz09 has an open enumeration.
+    for (const char* field : {"", "/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/Kz09"}) {
+        std::string lists = "earlier";
+        EXPECT_EQ(host.selectList(field, lists).code, TAVO_GLOBAL_KEINE_DATEN_VORHANDEN) << field;
+        EXPECT_EQ(lists, "earlier") << field;
+    }
+}
+
 TEST_F(Services, HandOutSchemasThatAcceptTheExamplesAndRefuseBrokenReturns) {
     // The main schema looks for the host's own three folders up.
     const iface::ISchemaResolverService& resolver = host.schemaResolver();
