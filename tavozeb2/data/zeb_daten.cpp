@@ -46,7 +46,7 @@ std::unique_ptr<rules::IDatenIterator> ZEBDaten::createIterator() const {
     return std::make_unique<ZEBDatenIterator>(werte_.begin(), werte_.end());
 }
 
-std::unique_ptr<iface::IPrintDatenIterator> ZEBDaten::createPrintIterator(ValueMap::const_iterator first) const {
+std::unique_ptr<iface::IPrintDatenIterator> ZEBDaten::createPrintIterator(const ValueMap::const_iterator& first) const {
     return std::make_unique<ZEBDatenIterator>(first, werte_.end(), &printIdentifiers_);
 }
 

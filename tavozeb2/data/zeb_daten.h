@@ -53,7 +53,7 @@ public:
         return createPrintIterator(werte_.begin());
     }
     /// As `createPrintIterator`, from `first`, a place in `getWerte()`, to the end.
-    std::unique_ptr<iface::IPrintDatenIterator> createPrintIterator(ValueMap::const_iterator first) const;
+    std::unique_ptr<iface::IPrintDatenIterator> createPrintIterator(const ValueMap::const_iterator& first) const;
 
     /// The XPath of the instance in the declaration XML.
     std::string getFeldbezeichnung(const rules::IIdentifier& identifier) const override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "host/api/print_daten_iterator.h"
 #include "rules/base/data/daten.h"
@@ -16,7 +17,7 @@ namespace tavo::zeb2 {
 class ZEBDatenIterator final : public rules::IDatenIterator, public iface::IPrintDatenIterator {
 public:
     ZEBDatenIterator(ValueMap::const_iterator current, ValueMap::const_iterator end, KeptIdentifiers* kept = nullptr)
-        : current_(current), end_(end), kept_(kept) {}
+        : current_(std::move(current)), end_(std::move(end)), kept_(kept) {}
 
     bool hasNext() const override { return current_ != end_; }
     void next() override { ++current_; }
