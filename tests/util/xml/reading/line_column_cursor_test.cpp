@@ -1,5 +1,7 @@
 #include "util/xml/reading/line_column_cursor.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,10 +39,13 @@ TEST(LineColumnCursor, EndsALineAtEachKindOfLineEnd) {
         std::uint64_t line;
         std::size_t offset;
     } cases[] = {
-        {"a\r", 2, 2},                                 // a CR that ends the text is no CR LF
-        {"a\r\n", 2, 3},        {"a\n\rb", 3, 3},      // LF CR is two line ends
-        {"a\r\rb", 3, 3},       {"a\rb\rc\nd", 4, 6},  // CR alone, with one LF at the end
-        {"a\r\nb\rc\nd", 4, 7}, {"a\rb", 5, 3},        // beyond the last line
+        {"a\r", 2, 2},           // a CR that ends the text is no CR LF
+        {"a\r\n", 2, 3},         // CR LF is one line end
+        {"a\n\rb", 3, 3},        // LF CR is two
+        {"a\r\rb", 3, 3},        // CR alone
+        {"a\rb\rc\nd", 4, 6},    // CR alone, with one LF at the end
+        {"a\r\nb\rc\nd", 4, 7},  // a mix
+        {"a\rb", 5, 3},          // beyond the last line
     };
     for (const auto& c : cases) {
         LineColumnCursor cursor;
