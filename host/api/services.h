@@ -79,7 +79,9 @@ public:
 class ISelectListService : public IPluginService {
 public:
     /// Appends to `output` an XML document with the list of one field, or of all fields when `feldkennung` is empty.
-    /// Answers 610001008 when there is no such list; it then appends nothing, whatever `output` held before.
+    /// Answers 610001008 for a field that it does not know. When there is no list, it appends nothing and answers
+    /// 610001008 only if `output` is then empty, and else 0: a host that wants to learn whether a list exists passes
+    /// an empty text.
     virtual ResultCode getSelectList(std::string_view feldkennung, std::string& output) const = 0;
 };
 

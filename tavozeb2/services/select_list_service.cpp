@@ -1,7 +1,5 @@
 #include "tavozeb2/services/select_list_service.h"
 
-#include <cstddef>
-
 #include "rules/meta/getters.h"
 #include "tavozeb2/diagnostics/trace_scope.h"
 #include "tavozeb2/services/select_list_document.h"
@@ -73,7 +71,6 @@ ResultCode collectAll(const rules::IMetaDatenartVZApp& meta, SelectListDocument&
 iface::ResultCode SelectListService::getSelectList(std::string_view feldkennung, std::string& output) const {
     const TraceScope trace(LogLevel::Info, "tavo::zeb2::SelectListService::getSelectList");
     SelectListDocument document;
-    const std::size_t heldBefore = output.size();
     ResultCode code = TAVO_OK;
     try {
         code = feldkennung.empty() ? collectAll(meta_, document) : collectOne(meta_, feldkennung, document);
@@ -83,7 +80,8 @@ iface::ResultCode SelectListService::getSelectList(std::string_view feldkennung,
     }
     document.writeTo(output);
 
-    if (code == TAVO_OK && output.size() == heldBefore) {
+    // The whole text is judged, not what this call appended, so a text that held something before answers 0.
+    if (code == TAVO_OK && output.empty()) {
         logInfo("Keine Auswahllisten-Daten fuer die angegebene Datenart-Version vorhanden.");
         return TAVO_GLOBAL_KEINE_DATEN_VORHANDEN;
     }

@@ -59,13 +59,17 @@ TEST_F(Services, AreRegisteredAndAnswer) {
     EXPECT_EQ(host.selectList("", lists).code, TAVO_GLOBAL_KEINE_DATEN_VORHANDEN);
 }
 
-TEST_F(Services, SayThatThereIsNoSelectListWhenTheTextHeldSomethingBefore) {
-    // Neither the whole return nor its field Kz09 has an open enumeration.
+TEST_F(Services, CountATextThatHeldSomethingBeforeAsASelectList) {
+    // Neither the whole return nor its field Kz09 has an open enumeration, so nothing is appended; the text is not
+    // empty all the same.
     for (const char* field : {"", "/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/Kz09"}) {
         std::string lists = "earlier";
-        EXPECT_EQ(host.selectList(field, lists).code, TAVO_GLOBAL_KEINE_DATEN_VORHANDEN) << field;
+        EXPECT_EQ(host.selectList(field, lists).code, TAVO_OK) << field;
         EXPECT_EQ(lists, "earlier") << field;
     }
+    std::string lists = "earlier";
+    EXPECT_EQ(host.selectList("/Anmeldungssteuern/Kz99", lists).code, TAVO_GLOBAL_KEINE_DATEN_VORHANDEN);
+    EXPECT_EQ(lists, "earlier");
 }
 
 TEST_F(Services, HandOutSchemasThatAcceptTheExamplesAndRefuseBrokenReturns) {

@@ -109,6 +109,14 @@ TEST_F(SelectLists, AClosedListAndAnUnknownFieldHaveNone) {
                                         "1 Keine Informationen zu Feld /X/Z gefunden."));
 }
 
+TEST_F(SelectLists, ATextThatHeldSomethingBeforeCountsAsNotEmpty) {
+    output = "earlier";
+    EXPECT_EQ(ask("/X/Rolle"), TAVO_OK);
+    EXPECT_EQ(output, "earlier");
+    EXPECT_EQ(ask("/X/Z"), TAVO_GLOBAL_KEINE_DATEN_VORHANDEN);
+    EXPECT_EQ(output, "earlier");
+}
+
 /// A field or a container that answers what a test gives it, and nothing else.
 struct BareEntity : rules::IMetaFeld, rules::IMetaContainer {
     const rules::KeySet& getSchluessel() const override { return keys; }
