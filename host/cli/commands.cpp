@@ -14,6 +14,7 @@
 #include "host/standin/definitions.h"
 #include "host/standin/files.h"
 #include "host/standin/host.h"
+#include "host/standin/plain_text.h"
 #include "host/standin/request.h"
 #include "host/standin/schemas.h"
 #include "host/standin/settings.h"
@@ -21,6 +22,8 @@
 
 namespace tavo::cli {
 namespace {
+
+using standin::withoutControlCharacters;
 
 /// The service has no list of its keys; these are the ones that a host asks for.
 constexpr std::string_view propertyKeys[] = {
@@ -74,7 +77,7 @@ ExitStatus checkOrPrint(const standin::Host& host, const Options& options) {
     report.receiver = request.getTransferHeader().receiver();
     report.findings = results.findings();
     (options.json ? writeJson : writeText)(std::cout, report);
-    return exitStatusOf(report.outcome);
+    return exitStatusOf(report.outcome.code);
 }
 
 void writeRegistration(const standin::Registration& registration) {
@@ -118,13 +121,20 @@ ExitStatus schema(const standin::Host& host, const std::string& name) {
 }
 
 ExitStatus lists(const standin::Host& host, std::string_view field) {
+    // Empty, so that the answer tells whether there is a list.
     std::string xml;
     const standin::Outcome outcome = host.selectList(field, xml);
     std::cout << xml << std::flush;
-    if (!outcome.passed()) {
+    if (outcome.code == TAVO_GLOBAL_KEINE_DATEN_VORHANDEN) {
+        std::cerr << "kiwo-host: "
+                  << (field.empty() ? std::string("no field has a select list")
+                                    : "there is no select list of '" + withoutControlCharacters(std::string(field)) +
+                                          "': no such field, or it has no open list")
+                  << " (" << util::resultCodeName(outcome.code) << ")\n";
+    } else if (!outcome.passed()) {
         writeVerdict(std::cerr, outcome);
     }
-    return exitStatusOf(outcome);
+    return exitStatusOf(outcome.code);
 }
 
 }  // namespace
@@ -145,7 +155,7 @@ ExitStatus runCommand(const Options& options) {
         case Command::Schema: return schema(host, options.argument);
         case Command::Lists: return lists(host, options.argument);
     }
-    return ExitStatus::WrongUsage;
+    return ExitStatus::SystemFault;
 }
 
 }  // namespace tavo::cli

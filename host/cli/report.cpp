@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/cli/exit_status.h"
 #include "host/standin/plain_text.h"
 
 namespace tavo::cli {
@@ -14,12 +15,16 @@ namespace {
 using standin::withoutControlCharacters;
 
 std::string_view verdictOf(plugin2::iface::ResultCode code) {
-    switch (code) {
-        case TAVO_OK: return "passed";
-        case TAVO_GLOBAL_HINWEISE: return "passed with hints";
-        case TAVO_GLOBAL_PRUEF_FEHLER: return "rejected";
-        default: return "failed";
+    if (code == TAVO_GLOBAL_HINWEISE) {
+        return "passed with hints";
     }
+    switch (exitStatusOf(code)) {
+        case ExitStatus::Success: return "passed";
+        case ExitStatus::Refused: return "rejected";
+        case ExitStatus::WrongUsage:
+        case ExitStatus::SystemFault: return "failed";
+    }
+    return "failed";
 }
 
 /// ticket 1: error 150085066 at Kz48: Der angegebene Betrag ...
@@ -37,13 +42,6 @@ std::string dump(const nlohmann::ordered_json& value) {
 }
 
 }  // namespace
-
-ExitStatus exitStatusOf(const standin::Outcome& outcome) {
-    if (outcome.passed()) {
-        return ExitStatus::Success;
-    }
-    return outcome.code == TAVO_GLOBAL_PRUEF_FEHLER ? ExitStatus::CheckErrors : ExitStatus::HardFailure;
-}
 
 void writeVerdict(std::ostream& out, const standin::Outcome& outcome) {
     out << verdictOf(outcome.code) << ": " << util::resultCodeName(outcome.code) << " (" << outcome.code << ")\n";

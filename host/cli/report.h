@@ -4,7 +4,6 @@
 #include <optional>
 #include <span>
 
-#include "host/cli/exit_status.h"
 #include "host/standin/host.h"
 #include "host/standin/print/print_engine.h"
 #include "host/standin/results.h"
@@ -21,9 +20,7 @@ struct Report {
     std::optional<std::span<const standin::Pdf>> pdfs{};
 };
 
-ExitStatus exitStatusOf(const standin::Outcome& outcome);
-
-/// One line that says how an operation ended, with the name of its code.
+/// One line that says how an operation ended, in the words of its exit status, with the name of its code.
 void writeVerdict(std::ostream& out, const standin::Outcome& outcome);
 
 /// One line for each finding and each file, then the verdict.

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <new>
+#include <string>
 #include <system_error>
 
 #include <unistd.h>
@@ -31,17 +33,25 @@ std::string readFile(const std::string& path) {
     std::error_code sizeUnknown;
     const auto size = std::filesystem::file_size(path, sizeUnknown);
 
-    // One byte to spare lets the first read meet the end of a regular file.
-    std::string content(sizeUnknown ? BUFSIZ : size + 1, '\0');
     std::size_t length = 0;
-    while ((length += std::fread(&content[length], 1, content.size() - length, file.get())) == content.size()) {
-        content.resize(2 * length);
+    try {
+        // One byte to spare lets the first read meet the end of a regular file.
+        std::string content(sizeUnknown ? BUFSIZ : size + 1, '\0');
+        while ((length += std::fread(&content[length], 1, content.size() - length, file.get())) == content.size()) {
+            content.resize(2 * length);
+        }
+        if (std::ferror(file.get()) != 0) {
+            throw lastError("read", path);
+        }
+        content.resize(length);
+        return content;
+    } catch (const std::bad_alloc&) {
+        // A pipe or a device, such as /dev/zero, may never end, and a file may grow while it is read.
+        const std::string extent =
+            length == 0 && !sizeUnknown ? std::to_string(size) : "at least " + std::to_string(length);
+        throw std::system_error(std::make_error_code(std::errc::not_enough_memory),
+                                "cannot read '" + path + "', of " + extent + " bytes, into memory");
     }
-    if (std::ferror(file.get()) != 0) {
-        throw lastError("read", path);
-    }
-    content.resize(length);
-    return content;
 }
 
 void writeFile(const std::string& path, std::string_view content) {

@@ -9,7 +9,7 @@
 
 namespace tavo::standin {
 
-/// The whole file, which may be a pipe. Throws std::system_error.
+/// The whole file, which may be a pipe. Throws std::system_error, also when the file does not fit in memory.
 std::string readFile(const std::string& path);
 
 /// Creates or replaces a file. Throws std::system_error, and then leaves no part of `content` behind.

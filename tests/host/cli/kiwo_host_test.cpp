@@ -13,6 +13,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 class KiwoHost : public testing::Test {
 protected:
@@ -39,26 +40,37 @@ TEST_F(KiwoHost, AnswersWithAStatusAndWords) {
         {check + "--log-level 1", 0, "TAVO_OK", "[debug] ZEB  "},
         {check + "--manufacturer-id 54321", 1, "ticket 1: message 89: Die angegebenen", ""},
         {check + "--definitions $W/other.json", 1, "rejected: TAVO_GLOBAL_PRUEF_FEHLER (610001002)\n", ""},
-        {check + "--test-date 20170315120000", 3, "failed: TAVO_GLOBAL_ECHTFALL_NICHT_ERLAUBT", "Echtfall"},
         {check + ">/dev/full", 3, "", "cannot write"},
-        {"check README.md", 3, "TAVO_IO_PARSE_FEHLER", "Zeile 1"},
+        {"check README.md", 1, "rejected: TAVO_IO_PARSE_FEHLER (610301006)\n", "Zeile 1"},
         {print + "--pdf $W/a.pdf --template examples/mistakes.xml", 3, "TAVO_PRINT_", "its root is <Varnek>"},
         {"info", 0, "Druckvorlage-Information: 2017_kiwo.xml*7.0", ""},
         {"schema kiwo_201701.xsd", 0, readFile("tavozeb2/kiwo/schemas/kiwo_201701.xsd"), ""},
-        {"lists", 3, "", "TAVO_GLOBAL_KEINE_DATEN_VORHANDEN"},
+        {"lists", 1, "", "kiwo-host: no field has a select list (TAVO_GLOBAL_KEINE_DATEN_VORHANDEN)\n"},
+        {"lists /Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/Kz09", 1, "",
+         "no select list of '/Anmeldungssteuern"},
         {"check --help", 0, "--manufacturer-id", ""},
 
         {"", 2, "", "A command is required"},
-        {"chek", 2, "", "chek"},
+        {"chek examples/march-2017.xml", 2, "",
+         "'chek' is no command; the commands are check, print, info, schema, lists"},
         {"check", 2, "", "FILE"},
         {"check missing.xml", 2, "", "cannot read 'missing.xml'"},
         {"check examples", 2, "", "cannot read 'examples'"},
         {check + "--rules some", 2, "", "--rules"},
         {check + "--log-level 5", 2, "", "--log-level"},
         {check + "--test-date 2017", 2, "", "YYYYMMDDhhmmss"},
+        {check + "--test-date 20170315120000", 2, "", "--test-date requires --test-case"},
+        {check + "--test-case --test-date 20171345000000", 2, "", "--test-date: 20171345000000 has no month 13"},
+        {check + "--test-case --test-date 20170229120000", 2, "", "has no day 29"},
+        {check + "--test-case --test-date 20170431120000", 2, "", "has no day 31"},
+        {check + "--test-case --test-date 20170315240000", 2, "", "no such time of day"},
+        {check + "--test-case --test-date 20170315235960", 2, "", "no such time of day"},
         {check + "--definitions README.md", 2, "", "invalid definitions"},
         {check + "--plugin README.md", 2, "", "cannot load the plug-in"},
         {print, 2, "", "--pdf"},
+        {print + "--pdf $W/none/a.pdf", 2, "", "--pdf: the folder '" + workspace.path("none") + "' does not exist"},
+        {print + "--pdf $W", 2, "", "' is a folder; expected the path of a file in it"},
+        {print + "--pdf $W/empty/a.pdf", 2, "", "--pdf: '" + workspace.path("empty") + "' is no folder"},
         {print + "--pdf $W/a.pdf --template missing.xml", 2, "", "cannot read 'missing.xml'"},
         {print + "--pdf $W/a.pdf --template $W/empty", 2, "", "is empty"},
         {"schema other.xsd", 2, "", "no schema 'other.xsd'"},
@@ -71,6 +83,55 @@ TEST_F(KiwoHost, AnswersWithAStatusAndWords) {
         EXPECT_THAT(finished.err, HasSubstr(c.err));
         EXPECT_EQ(finished.out.empty(), c.out.empty()) << finished.out;
         EXPECT_EQ(finished.err.empty(), c.err.empty()) << finished.err;
+    }
+}
+
+TEST_F(KiwoHost, RefusesARequestThatCannotBeReadLikeOneWithErrors) {
+    const std::string march = example("march-2017");
+    const std::string several = example("several-employers");
+    const struct {
+        const char* what;
+        std::string content;
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"an empty file", "", "TAVO_IO_PARSE_FEHLER", "invalid document structure"},
+        {"binary bytes", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "TAVO_IO_PARSE_FEHLER", "invalid byte"},
+        {"plain text", "Lohnsteuer M\xc3\xa4rz 2017\n", "TAVO_IO_PARSE_FEHLER", "invalid document structure"},
+        {"another encoding", replaced(march, "encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\""), "TAVO_IO_PARSE_FEHLER",
+         "ISO-8859-1"},
+        {"XML of something else", "<a/>", "TAVO_IO_DATENTEILNOTFOUND", "DatenTeil"},
+        {"blocks of two years", replaced(several, "<Jahr>2017</Jahr>", "<Jahr>2016</Jahr>"),
+         "TAVO_GLOBAL_ZEITRAEUME_UNEINHEITLICH", "\"2016\" != \"2017\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Finished finished = run("check " + workspace.write("request.xml", c.content));
+        EXPECT_EQ(finished.status, 1);
+        EXPECT_THAT(finished.out, AllOf(StartsWith("rejected: "), HasSubstr(c.name)));
+        EXPECT_THAT(finished.err, HasSubstr(c.reason));
+    }
+}
+
+TEST_F(KiwoHost, NamesAFileThatDoesNotFitInMemory) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer ends the process where memory runs out";
+#endif
+    workspace.run("truncate --size 4G $W/huge.xml");
+    const struct {
+        std::string file;
+        std::string said;
+    } cases[] = {
+        {"/dev/zero", "cannot read '/dev/zero', of at least "},
+        {"$W/huge.xml", "cannot read '" + workspace.path("huge.xml") + "', of 4294967296 bytes, into memory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        // Less memory than the machine has, so that the test runs out and not the machine.
+        const Finished finished = workspace.run("ulimit -v 1500000 && '" KIWO_HOST_PROGRAM "' check " + c.file);
+        EXPECT_EQ(finished.status, 2);
+        EXPECT_EQ(finished.out, "");
+        EXPECT_THAT(finished.err, AllOf(StartsWith("kiwo-host: " + c.said), HasSubstr("memory")));
     }
 }
 
@@ -90,7 +151,7 @@ TEST_F(KiwoHost, WritesExactlyOneJsonObject) {
     })json"));
 
     const Finished failed = run("check --json README.md");
-    EXPECT_EQ(failed.status, 3);
+    EXPECT_EQ(failed.status, 1);
     EXPECT_EQ(json::parse(failed.out), json::parse(R"({"code": 610301006, "name": "TAVO_IO_PARSE_FEHLER",
                                                        "receiver": {"id": "", "value": ""}, "findings": []})"));
 }
@@ -102,7 +163,7 @@ TEST_F(KiwoHost, KeepsTheControlCharactersOfARequestFromTheTerminal) {
     workspace.write("escape.xml", replaced(replaced(xml, "<NutzdatenTicket>1</NutzdatenTicket>", ticket),
                                            "<NutzdatenTicket>2</NutzdatenTicket>", ticket));
     const Finished finished = run("check $W/escape.xml");
-    EXPECT_EQ(finished.status, 3);
+    EXPECT_EQ(finished.status, 1);
     EXPECT_EQ(finished.err, "[error] Nutzdatenticket  [2J X kommt mehrfach vor\n");
     EXPECT_THAT(finished.out, HasSubstr("TAVO_GLOBAL_NUTZDATENTICKETS_NICHT_EINDEUTIG"));
 }
