@@ -1,19 +1,21 @@
 #include "host/cli/exit_status.h"
 
 #include <algorithm>
+#include <iterator>
+#include <variant>
 
 #include "util/result_codes.h"
 
 namespace tavo::cli {
 namespace {
 
-struct StatusOfCode {
-    plugin2::iface::ResultCode code;
+struct StatusOf {
+    std::variant<plugin2::iface::ResultCode, Situation> cause;
     ExitStatus status;
 };
 
 // README.md shows the same table; keep the two alike.
-constexpr StatusOfCode statusOfCodes[] = {
+constexpr StatusOf statuses[] = {
     {TAVO_OK, ExitStatus::Success},
     {TAVO_GLOBAL_HINWEISE, ExitStatus::Success},
 
@@ -50,13 +52,32 @@ constexpr StatusOfCode statusOfCodes[] = {
     {TAVO_PRINT_UNGUELTIGER_DATEI_PFAD, ExitStatus::WrongUsage},
     {TAVO_GLOBAL_ECHTFALL_NICHT_ERLAUBT, ExitStatus::WrongUsage},
     {TAVO_GLOBAL_EINSTELLUNG_WERT_UNGUELTIG, ExitStatus::WrongUsage},
+    {Situation::CommandLineMistake, ExitStatus::WrongUsage},
+    {Situation::UnusableFile, ExitStatus::WrongUsage},
+
+    // Like every code that no row names.
+    {Situation::NoMemory, ExitStatus::SystemFault},
+    {Situation::Exception, ExitStatus::SystemFault},
+    {Situation::StandardOutputLost, ExitStatus::SystemFault},
 };
+
+template <typename Cause>
+ExitStatus statusOf(Cause cause) {
+    const auto* row = std::ranges::find_if(statuses, [cause](const StatusOf& candidate) {
+        const Cause* named = std::get_if<Cause>(&candidate.cause);
+        return named != nullptr && *named == cause;
+    });
+    return row == std::end(statuses) ? ExitStatus::SystemFault : row->status;
+}
 
 }  // namespace
 
 ExitStatus exitStatusOf(plugin2::iface::ResultCode code) {
-    const auto* row = std::ranges::find(statusOfCodes, code, &StatusOfCode::code);
-    return row == std::end(statusOfCodes) ? ExitStatus::SystemFault : row->status;
+    return statusOf(code);
+}
+
+ExitStatus exitStatusOf(Situation situation) {
+    return statusOf(situation);
 }
 
 }  // namespace tavo::cli

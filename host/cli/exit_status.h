@@ -16,7 +16,20 @@ enum class ExitStatus {
     SystemFault = 3,
 };
 
+/// What else than the plug-in's answer can end a command.
+enum class Situation {
+    /// The command line's own parser or one of its checks refused it.
+    CommandLineMistake,
+    /// A file, a plug-in or a schema that the options name cannot be read or used; a file too large for memory.
+    UnusableFile,
+    NoMemory,
+    /// Any other exception.
+    Exception,
+    StandardOutputLost,
+};
+
 /// The status of a command that ended with `code`. A code that no row of the table names is a fault of the system.
 ExitStatus exitStatusOf(plugin2::iface::ResultCode code);
+ExitStatus exitStatusOf(Situation situation);
 
 }  // namespace tavo::cli

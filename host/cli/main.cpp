@@ -11,9 +11,9 @@
 namespace tavo::cli {
 namespace {
 
-ExitStatus complain(std::string_view message, ExitStatus status) {
+ExitStatus complain(std::string_view message, Situation situation) {
     std::cerr << "kiwo-host: " << message << '\n';
-    return status;
+    return exitStatusOf(situation);
 }
 
 ExitStatus run(int argc, const char* const* argv) {
@@ -21,14 +21,13 @@ ExitStatus run(int argc, const char* const* argv) {
         const auto parsed = parseCommandLine(argc, argv);
         const auto* options = std::get_if<Options>(&parsed);
         const ExitStatus status = options == nullptr ? std::get<ExitStatus>(parsed) : runCommand(*options);
-        return std::cout.flush() ? status : complain("cannot write to standard output", ExitStatus::SystemFault);
+        return std::cout.flush() ? status : complain("cannot write to standard output", Situation::StandardOutputLost);
     } catch (const std::bad_alloc&) {
-        return complain("out of memory", ExitStatus::SystemFault);
+        return complain("out of memory", Situation::NoMemory);
     } catch (const std::runtime_error& error) {
-        // Something that the options name, a file or a schema, cannot be used.
-        return complain(error.what(), ExitStatus::WrongUsage);
+        return complain(error.what(), Situation::UnusableFile);
     } catch (const std::exception& error) {
-        return complain(error.what(), ExitStatus::SystemFault);
+        return complain(error.what(), Situation::Exception);
     }
 }
 

@@ -168,16 +168,15 @@ std::variant<Options, ExitStatus> parseCommandLine(int argc, const char* const* 
 
     if (const std::string misspelt = unknownCommand(app, argc, argv); !misspelt.empty()) {
         std::cerr << misspelt;
-        return ExitStatus::WrongUsage;
+        return exitStatusOf(Situation::CommandLineMistake);
     }
     try {
         app.parse(argc, argv);
-        // Asked for only now, so that a misspelt command is named as such.
         if (app.get_subcommands().empty()) {
             throw CLI::RequiredError("A command");
         }
     } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? ExitStatus::Success : ExitStatus::WrongUsage;
+        return app.exit(error) == 0 ? ExitStatus::Success : exitStatusOf(Situation::CommandLineMistake);
     }
     if (options.command == Command::Print) {
         options.header.pdfOutput = standin::PdfOutput::File;
