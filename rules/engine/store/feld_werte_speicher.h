@@ -206,7 +206,7 @@ private:
     RtInternalIdentifier resolveKeyLevel(const RtInternalIdentifier& identifier, std::string_view key) const;
     const std::string& indexFieldNameOf(std::string_view groupPath) const;
     /// `feld` and `innermost` as `store` takes them.
-    void recordIndices(const StoredInstance& instance, const FeldInfo* feld, const ContainerInfo& innermost);
+    void recordIndices(const StoredInstance& stored, const FeldInfo* feld, const ContainerInfo& innermost);
     void markInvalidInstance(const RtInternalIdentifier& identifier);
 
     const IMetaDataValidierung& meta_;

@@ -133,9 +133,8 @@ std::string unknownAround(const std::vector<std::string>& names, int leaves) {
     for (int n = 0; n < leaves; ++n) {
         elements += "<b>1</b>";
     }
-    for (auto name = names.rbegin(); name != names.rend(); ++name) {
-        elements += "</" + *name + '>';
-    }
+    std::for_each(names.rbegin(), names.rend(),
+                  [&elements](const std::string& name) { elements += "</" + name + '>'; });
     return elements;
 }
 
@@ -148,8 +147,10 @@ std::string longNamesAroundLeaves(const std::string& march) {
 }
 
 std::string shortNamesAroundLeaves(const std::string& march) {
+    constexpr int count = 230;
     std::vector<std::string> names;
-    for (int n = 0; n < 230; ++n) {
+    names.reserve(count);
+    for (int n = 0; n < count; ++n) {
         names.push_back('e' + std::to_string(1'000'000 + n));
     }
     return replaced(march, "<Steuerfall>", "<Steuerfall>" + unknownAround(names, 200'000));

@@ -53,16 +53,16 @@ IdentifierTemplate field(std::string_view text) {
         .build();
 }
 
-IdentifierTemplate bound(const IdentifierTemplate& t) {
-    return {t.getName(),
-            t.getUsbRange(),
-            t.getIndexRanges(),
-            t.getSemanticIndexTemplate(),
-            t.isUniqueName() ? NameKind::UniqueName : NameKind::Path,
-            t.getSuffix(),
-            t.getPredicate(),
-            t.usesEnclosingState(),
-            bindingIn(sampleView(), t.getName())};
+IdentifierTemplate bound(const IdentifierTemplate& unbound) {
+    return {unbound.getName(),
+            unbound.getUsbRange(),
+            unbound.getIndexRanges(),
+            unbound.getSemanticIndexTemplate(),
+            unbound.isUniqueName() ? NameKind::UniqueName : NameKind::Path,
+            unbound.getSuffix(),
+            unbound.getPredicate(),
+            unbound.usesEnclosingState(),
+            bindingIn(sampleView(), unbound.getName())};
 }
 
 std::string ListedDaten::getWert(const IIdentifier& identifier) const {

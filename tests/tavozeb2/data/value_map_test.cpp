@@ -132,6 +132,7 @@ TEST(ValueMap, KeepsItsEntriesThroughMovesAndTakesNewOnesOnceCleared) {
     EXPECT_EQ(textOrEmpty(copy, ZEBIdentifier("/A", {1, 57})), "57");
 
     // What was moved from is empty and takes new entries of its own.
+    // NOLINTNEXTLINE(bugprone-use-after-move): what a move leaves is what this tests.
     for (ValueMap* left : {&values, &moved}) {
         EXPECT_TRUE(left->empty());
         left->insert_or_assign(ZEBIdentifier("/D", {1, 2}), "d");

@@ -41,7 +41,7 @@ TEST(Aggregates, LetASumShrinkOnlyByAnAbsentFieldWithSign) {
         for (const IdentifierTemplate& unbound : fields(list)) {
             boundList.push_back(bound(unbound));
         }
-        const std::string answer = show(run.controller().sumOf(top(), fields(list)));
+        std::string answer = show(run.controller().sumOf(top(), fields(list)));
         EXPECT_EQ(show(run.controller().sumOf(top(), boundList)), answer) << testing::PrintToString(list);
         return answer;
     };

@@ -77,6 +77,7 @@ TEST(Field, AnswersItsFirstQuestionsFromSeveralThreadsAtOnce) {
     std::vector<std::string> answers(4);
     {
         std::vector<std::jthread> threads;
+        threads.reserve(answers.size());
         for (std::string& answer : answers) {
             threads.emplace_back(
                 [&feld, &answer] { answer = feld.getName() + valueOf(feld, keys::feld::sonderdruck); });

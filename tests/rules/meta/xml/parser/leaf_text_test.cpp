@@ -10,10 +10,12 @@ namespace {
 TEST(LeafText, JoinsThePiecesAndThePairsThatTheParserSplitsBetweenThem) {
     UniversalStringTranscoder transcoder;
     LeafText text(transcoder);
-    for (const std::u16string_view piece : {u"a", u"\xD83D", u"",
-                                            u"\xDE00"
-                                            u"b",
-                                            u"€"}) {
+    // The second half of a pair arrives with the character after it, split so that b is not read as a hex digit.
+    constexpr std::u16string_view secondHalfAndB =
+        u"\xDE00"
+        u"b";
+    const std::u16string_view pieces[] = {u"a", u"\xD83D", u"", secondHalfAndB, u"€"};
+    for (const std::u16string_view piece : pieces) {
         text.append(piece);
     }
     EXPECT_EQ(text.take(),
