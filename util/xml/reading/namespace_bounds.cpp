@@ -155,25 +155,6 @@ private:
 
 }  // namespace
 
-void NamespaceScope::open(std::size_t declarations) {
-    ++depth_;
-    if (declarations != 0) {
-        declaring_.push_back({depth_, declarations});
-        inScope_ += declarations;
-    }
-}
-
-void NamespaceScope::close() {
-    if (depth_ == 0) {
-        return;
-    }
-    if (!declaring_.empty() && declaring_.back().depth == depth_) {
-        inScope_ -= declaring_.back().declarations;
-        declaring_.pop_back();
-    }
-    --depth_;
-}
-
 std::optional<NamespaceFault> findNamespaceExcess(std::string_view text) {
     return NamespaceCounter(text).run();
 }

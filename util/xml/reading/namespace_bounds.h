@@ -24,9 +24,24 @@ class NamespaceScope {
 public:
     /// Whether an element's declarations keep those in scope within the bound.
     bool fits(std::size_t declarations) const { return inScope_ + declarations <= maxNamespacesInScope; }
-    void open(std::size_t declarations);
+    void open(std::size_t declarations) {
+        ++depth_;
+        if (declarations != 0) {
+            declaring_.push_back({depth_, declarations});
+            inScope_ += declarations;
+        }
+    }
     /// Closes the innermost open element; does nothing when none is open.
-    void close();
+    void close() {
+        if (depth_ == 0) {
+            return;
+        }
+        if (!declaring_.empty() && declaring_.back().depth == depth_) {
+            inScope_ -= declaring_.back().declarations;
+            declaring_.pop_back();
+        }
+        --depth_;
+    }
 
 private:
     /// An open element that declares namespaces; the others need no record.

@@ -96,7 +96,9 @@ void XmlReaderHandler::ElementEvents::startElement(const xercesc::XMLElementDecl
 
 void XmlReaderHandler::ElementEvents::endElement(const xercesc::XMLElementDecl& element, unsigned int /*uriId*/,
                                                  bool /*isRoot*/, const XMLCh* prefix) {
-    handler_.state_.defaultNamespaces.close();
+    if (handler_.state_.declaresDefaultNamespaces) {
+        handler_.state_.defaultNamespaces.close();
+    }
     handler_.closeElement(element.getElementName()->getLocalPart(), prefix);
 }
 
