@@ -12,6 +12,7 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include "util/text/conversions.h"
 #include "util/xml/reading/line_column_cursor.h"
 #include "util/xml/reading/namespace_bounds.h"
 #include "util/xml/reading/text_place.h"
@@ -101,12 +102,6 @@ std::string messageAt(std::uint64_t line, std::uint64_t column, const std::strin
            ". Nachricht: \"" + message + '"';
 }
 
-std::string hexOf(char byte) {
-    constexpr std::string_view digits = "0123456789ABCDEF";
-    const auto value = static_cast<unsigned char>(byte);
-    return {'0', 'x', digits[value >> 4], digits[value & 0xF]};
-}
-
 /// The parser blames a byte that is not UTF-8 on the start of the piece of text that it was converting, so the byte
 /// is looked for in the text.
 std::string messageOf(const xercesc::SAXParseException& error, const XmlParseState& state, XmlSource source) {
@@ -114,7 +109,9 @@ std::string messageOf(const xercesc::SAXParseException& error, const XmlParseSta
     const std::size_t notUtf8 = state.notUtf8 ? firstByteNotUtf8(text) : std::string_view::npos;
     if (notUtf8 != std::string_view::npos) {
         const TextPlace place = placeOf(text, notUtf8);
-        return messageAt(place.line, place.column, "Das Byte " + hexOf(text[notUtf8]) + " ist kein gueltiges UTF-8");
+        return messageAt(
+            place.line, place.column,
+            "Das Byte 0x" + toHex(static_cast<unsigned char>(text[notUtf8]), true) + " ist kein gueltiges UTF-8");
     }
     return messageAt(error.getLineNumber(), error.getColumnNumber(), state.toUtf8(error.getMessage()));
 }
