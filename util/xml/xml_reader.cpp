@@ -12,7 +12,10 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include "util/text/conversions.h"
 #include "util/xml/reading/line_column_cursor.h"
+#include "util/xml/reading/namespace_bounds.h"
+#include "util/xml/reading/text_place.h"
 #include "util/xml/reading/transcoding.h"
 #include "util/xml/reading/xml_encoding_handler.h"
 #include "util/xml/reading/xml_parse_state.h"
@@ -94,9 +97,34 @@ std::string messageOf(const xercesc::XMLException& error, const XmlParseState& s
            state.toUtf8(error.getMessage()) + '"';
 }
 
-std::string messageOf(const xercesc::SAXParseException& error, const XmlParseState& state) {
-    return "Fehler beim Einlesen der XML-Daten in Zeile " + std::to_string(error.getLineNumber()) + " Spalte " +
-           std::to_string(error.getColumnNumber()) + ". Nachricht: \"" + state.toUtf8(error.getMessage()) + '"';
+std::string messageAt(std::uint64_t line, std::uint64_t column, const std::string& message) {
+    return "Fehler beim Einlesen der XML-Daten in Zeile " + std::to_string(line) + " Spalte " + std::to_string(column) +
+           ". Nachricht: \"" + message + '"';
+}
+
+/// The parser blames a byte that is not UTF-8 on the start of the piece of text that it was converting, so the byte
+/// is looked for in the text.
+std::string messageOf(const xercesc::SAXParseException& error, const XmlParseState& state, XmlSource source) {
+    const std::string_view text = source.withoutByteOrderMark();
+    const std::size_t notUtf8 = state.notUtf8 ? firstByteNotUtf8(text) : std::string_view::npos;
+    if (notUtf8 != std::string_view::npos) {
+        const TextPlace place = placeOf(text, notUtf8);
+        return messageAt(
+            place.line, place.column,
+            "Das Byte 0x" + toHex(static_cast<unsigned char>(text[notUtf8]), true) + " ist kein gueltiges UTF-8");
+    }
+    return messageAt(error.getLineNumber(), error.getColumnNumber(), state.toUtf8(error.getMessage()));
+}
+
+/// Throws XmlReaderHandlerException for a text that the parser would need time of the square of its size for.
+void checkNamespaces(XmlSource source) {
+    const std::string_view text = source.withoutByteOrderMark();
+    if (const auto fault = findNamespaceExcess(text)) {
+        const TextPlace place = placeOf(text, fault->tagOffset);
+        throw XmlReaderHandlerException("Fehler beim Einlesen der XML-Daten: Das Element in Zeile " +
+                                        std::to_string(place.line) + " Spalte " + std::to_string(place.column) + ' ' +
+                                        describe(fault->excess));
+    }
 }
 
 std::string readFirstValue(std::string_view xml, std::string_view xpath, bool decode) {
@@ -134,10 +162,15 @@ XmlResultSet collectXmlResultSet(std::string_view xml, const XmlQuery& query, Tr
                                  std::string* output, const XmlReadOptions& options) {
     std::optional<XmlParseState> ownState;
     XmlParseState& state = options.context != nullptr ? options.context->state() : ownState.emplace();
-    XmlReaderHandler handler(state, XmlSource(xml), query, options.stopPath, table, output);
+    const XmlSource source(xml);
+    XmlReaderHandler handler(state, source, query, options.stopPath, table, output);
     XmlEncodingHandler encodingHandler(*state.transcoder, options.expectedEncoding);
     try {
+        if (!state.started && xml.empty()) {
+            return {XmlStatus::SyntaxError, "Fehler beim Einlesen der XML-Daten: Die XML-Daten sind leer", false};
+        }
         if (!state.started) {
+            checkNamespaces(source);
             readProlog(state, xml, options.expectedEncoding, encodingHandler);
         }
         handler.read();
@@ -147,7 +180,7 @@ XmlResultSet collectXmlResultSet(std::string_view xml, const XmlQuery& query, Tr
     } catch (const xercesc::XMLException& error) {
         return {XmlStatus::ParserError, messageOf(error, state), encodingHandler.isEncodingDeclared()};
     } catch (const xercesc::SAXParseException& error) {
-        return {XmlStatus::SyntaxError, messageOf(error, state), encodingHandler.isEncodingDeclared(),
+        return {XmlStatus::SyntaxError, messageOf(error, state, source), encodingHandler.isEncodingDeclared(),
                 handler.takeEntries()};
     } catch (const WrongEncodingException& error) {
         return {XmlStatus::WrongEncoding, error.what(), encodingHandler.isEncodingDeclared()};

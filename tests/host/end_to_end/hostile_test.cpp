@@ -20,6 +20,8 @@
 #include <unistd.h>
 
 #include "tests/host/plugin_fixture.h"
+#include "tests/support/namespace_declarations.h"
+#include "tests/support/repeated.h"
 
 namespace tavo::standin::test {
 namespace {
@@ -194,6 +196,7 @@ TEST_F(Hostile, AnswersEveryHostileRequestWithACodeAndReachesNothingOutside) {
     const std::string body = march.substr(march.find(root));
     const std::string name = "<Name>Lohnbüro Beispiel GmbH</Name>";
     const auto withName = [&](const std::string& text) { return replaced(march, name, "<Name>" + text + "</Name>"); };
+    const std::string thousands = namespaceDeclarations(8'000);
     const std::pair<const char*, std::string> cases[] = {
         {"a file as external entity", declaration + "<!DOCTYPE Varnek [<!ENTITY x SYSTEM \"" + bait.file() + "\">]>" +
                                           replaced(body, "GmbH", "&x;")},
@@ -217,6 +220,18 @@ TEST_F(Hostile, AnswersEveryHostileRequestWithACodeAndReachesNothingOutside) {
         {"another encoding declared", replaced(march, "encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"")},
         {"a value beyond what a field holds",
          replaced(march, "<PLZ>80331</PLZ>", "<PLZ>" + std::string(400, '8') + "</PLZ>")},
+        {"8,000 namespaces above the blocks", replaced(march, "<DatenTeil>", "<DatenTeil" + thousands + ">")},
+        {"8,000 namespaces above the values",
+         replaced(march, "<Steuerfall>", "<Steuerfall" + thousands + ">" + repeated("<x/>", 8'000))},
+        {"34 namespaces on four elements",
+         replaced(replaced(march, "<DatenTeil>", "<DatenTeil" + namespaceDeclarations(11) + ">"), "<Steuerfall>",
+                  "<Steuerfall" + namespaceDeclarations(11, 11) + "><Berater" + namespaceDeclarations(11, 22) + ">")},
+        {"4,000 prefixed attributes of one name on the header",
+         replaced(march, "<TransferHeader ",
+                  "<TransferHeader" + namespaceDeclarations(4'000) + prefixedAttributes(4'000) + ' ')},
+        {"33 prefixed attributes on Kz09",
+         replaced(march, "<Kz09>",
+                  "<Kz09" + namespaceDeclarations(31) + " p0:x='1' p0:y='1'" + prefixedAttributes(31) + '>')},
     };
     for (const auto& [what, xml] : cases) {
         const Answer answer = this->answer(xml);

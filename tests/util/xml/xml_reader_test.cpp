@@ -5,6 +5,7 @@
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <gmock/gmock.h>
 
+#include "tests/support/namespace_declarations.h"
 #include "tests/support/repeated.h"
 
 namespace tavo::util::xml {
@@ -19,6 +20,15 @@ constexpr XmlReadOptions expectUtf8{.expectedEncoding = "UTF-8"};
 
 XmlResultSet read(std::string_view xml, std::string_view path, const XmlReadOptions& options = expectUtf8) {
     return readXmlResultSet(xml, XmlQuery::rootOf(path), options);
+}
+
+/// A document whose type gives every "a" `count` namespace declarations as defaults, with one "a" in another.
+std::string withDefaultNamespaces(int count) {
+    std::string xml = "<!DOCTYPE a [<!ATTLIST a";
+    for (int i = 0; i < count; ++i) {
+        xml += " xmlns:q" + std::to_string(i) + " CDATA 'u'";
+    }
+    return xml + ">]><a><a/><b><a/></b></a>";
 }
 
 /// A document whose type declares `count` attributes with this default.
@@ -198,6 +208,12 @@ TEST(XmlReader, RefusesHostileDocuments) {
         {withDeclaredAttributes(65, ""), HandlerError},
         {withDeclaredAttributes(1, repeated("d", 255)), HandlerError},
         {withDeclaredAttributes(64, repeated("d", 253)), Ok},
+        {"<a" + namespaceDeclarations(16) + "><a" + namespaceDeclarations(17, 16) + "/></a>", HandlerError},
+        {"<a" + namespaceDeclarations(16) + "><a" + namespaceDeclarations(16, 16) + prefixedAttributes(32) + "/></a>",
+         Ok},
+        {"<a" + namespaceDeclarations(32) + prefixedAttributes(33) + "/>", HandlerError},
+        {withDefaultNamespaces(17), HandlerError},
+        {withDefaultNamespaces(16), Ok},
         // Loading either file would fail.
         {"<!DOCTYPE a SYSTEM 'file:///etc/passwd' [<!ELEMENT a ANY>]><a/>", Ok},
         {"<a xmlns:x='http://www.w3.org/2001/XMLSchema-instance' x:noNamespaceSchemaLocation='/etc/passwd'/>", Ok},
@@ -210,6 +226,53 @@ TEST(XmlReader, RefusesHostileDocuments) {
         EXPECT_EQ(read(xml, "/a").getStatus(), status) << xml;
         EXPECT_EQ(read(xml, "//a//a//@x", {}).getStatus(), status) << xml;
     }
+}
+
+TEST(XmlReader, SaysWhereAnElementHasTooManyNamespaces) {
+    const struct {
+        std::string xml;
+        std::string_view message;
+    } cases[] = {
+        {"\uFEFF<r>\r\n  <a" + namespaceDeclarations(33) + "/></r>",
+         "Fehler beim Einlesen der XML-Daten: Das Element in Zeile 2 Spalte 3 liegt im Bereich von mehr als 32 "
+         "Namensraum-Deklarationen"},
+        {"<r" + namespaceDeclarations(32) + ">\n\n\u00E4<a" + prefixedAttributes(33) + "/></r>",
+         "Fehler beim Einlesen der XML-Daten: Das Element in Zeile 3 Spalte 2 hat mehr als 32 Attribute mit Praefix"},
+        {withDefaultNamespaces(17),
+         "Fehler beim Einlesen der XML-Daten: Mit den Vorgaben des Dokumenttyps liegt das Element \"a\" im Bereich von "
+         "mehr als 32 Namensraum-Deklarationen"},
+    };
+    for (const auto& c : cases) {
+        const XmlResultSet result = read(c.xml, "/r");
+        EXPECT_EQ(result.getStatus(), XmlStatus::HandlerError);
+        EXPECT_EQ(result.getErrorMessage(), c.message);
+    }
+}
+
+TEST(XmlReader, PlacesAByteThatIsNotUtf8WhereItStandsAndWritesItInHex) {
+    // The parser converts the text in pieces of some kilobytes ahead of its scanner.
+    const std::string lines = repeated("<b>1</b>\n", 26);
+    const std::string farAway = repeated("<b>1</b>\r\n", 20'000);
+    const struct {
+        std::string xml;
+        std::string_view message;
+    } cases[] = {
+        {"<a>" + lines + "<b>M\xE4rz</b></a>",
+         R"(Fehler beim Einlesen der XML-Daten in Zeile 27 Spalte 5. Nachricht: "Das Byte 0xE4 ist kein gueltiges UTF-8")"},
+        {"\uFEFF<a>" + farAway + "<b>\u00E4\U0001F600\xC3\x41</b></a>",
+         R"(Fehler beim Einlesen der XML-Daten in Zeile 20001 Spalte 7. Nachricht: "Das Byte 0xC3 ist kein gueltiges UTF-8")"},
+        {"<a x='\xFF'/>",
+         R"(Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 7. Nachricht: "Das Byte 0xFF ist kein gueltiges UTF-8")"},
+        {"", "Fehler beim Einlesen der XML-Daten: Die XML-Daten sind leer"},
+    };
+    for (const auto& c : cases) {
+        const XmlResultSet result = read(c.xml, "/a/b");
+        EXPECT_EQ(result.getStatus(), XmlStatus::SyntaxError);
+        EXPECT_EQ(result.getErrorMessage(), c.message);
+    }
+    // A fault of the markup before the piece with the byte is reported as the parser found it.
+    const auto earlier = read("<a>\n</c>" + farAway + "\xE4</a>", "/a/b");
+    EXPECT_THAT(earlier.getErrorMessage(), StartsWith("Fehler beim Einlesen der XML-Daten in Zeile 2 Spalte 3."));
 }
 
 TEST(XmlReader, RefusesEveryTruncation) {

@@ -12,6 +12,7 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 
 #include "util/xml/reading/line_column_cursor.h"
+#include "util/xml/reading/namespace_bounds.h"
 #include "util/xml/reading/transcoding.h"
 #include "util/xml/reading/xml_source.h"
 #include "util/xml/xml_result_set.h"
@@ -58,9 +59,15 @@ struct XmlParseState {
     LineColumnCursor cursor;
     bool started = false;
     bool hasMore = false;
+    /// Whether the parser has stopped at an error that bytes which are not UTF-8 may have caused.
+    bool notUtf8 = false;
     std::string encoding = "UTF-8";
     std::vector<OpenElement> openElements;
     SiblingCounter siblings;
+    /// Whether the document type gives a namespace declaration as a default to some element; only then are the
+    /// declarations that it adds kept count of.
+    bool declaresDefaultNamespaces = false;
+    NamespaceScope defaultNamespaces;
 };
 
 }  // namespace tavo::util::xml

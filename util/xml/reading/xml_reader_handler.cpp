@@ -33,6 +33,11 @@ const XMLCh* declaredPrefix(const xercesc::XMLAttr& attribute) {
     return name.starts_with(u"xmlns:") ? attribute.getName() : nullptr;
 }
 
+bool declaresNamespace(const XMLCh* attributeName) {
+    const std::u16string_view name = attributeName;
+    return name == u"xmlns" || name.starts_with(u"xmlns:");
+}
+
 /// The name as the tag writes it, with the prefix that it writes.
 std::u16string qualifiedNameOf(const XMLCh* localName, const XMLCh* prefix) {
     std::u16string name;
@@ -80,6 +85,9 @@ void XmlReaderHandler::ElementEvents::startElement(const xercesc::XMLElementDecl
                                                    const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes,
                                                    XMLSize_t attributeCount, bool isEmpty, bool /*isRoot*/) {
     const XMLCh* const localName = element.getElementName()->getLocalPart();
+    if (handler_.state_.declaresDefaultNamespaces) {
+        handler_.countDefaultNamespaces(localName, {attributes, attributeCount}, isEmpty);
+    }
     handler_.openElement(localName, {attributes, attributeCount});
     if (isEmpty) {
         handler_.closeElement(localName, prefix);
@@ -88,7 +96,29 @@ void XmlReaderHandler::ElementEvents::startElement(const xercesc::XMLElementDecl
 
 void XmlReaderHandler::ElementEvents::endElement(const xercesc::XMLElementDecl& element, unsigned int /*uriId*/,
                                                  bool /*isRoot*/, const XMLCh* prefix) {
+    if (handler_.state_.declaresDefaultNamespaces) {
+        handler_.state_.defaultNamespaces.close();
+    }
     handler_.closeElement(element.getElementName()->getLocalPart(), prefix);
+}
+
+// The declarations that a start tag writes have been counted before the parse; those that the document type adds
+// cost the parser as much.
+void XmlReaderHandler::countDefaultNamespaces(const XMLCh* localName, Attributes attributes, bool isEmpty) {
+    std::size_t declarations = 0;
+    for (XMLSize_t i = 0; i < attributes.count; ++i) {
+        const xercesc::XMLAttr& attribute = *attributes.list.elementAt(i);
+        if (!attribute.getSpecified() && declaredPrefix(attribute) != nullptr) {
+            ++declarations;
+        }
+    }
+    if (!state_.defaultNamespaces.fits(declarations)) {
+        refuse("Mit den Vorgaben des Dokumenttyps liegt das Element \"" + state_.toUtf8(localName) +
+               "\" im Bereich von mehr als " + std::to_string(maxNamespacesInScope) + " Namensraum-Deklarationen");
+    }
+    if (!isEmpty) {
+        state_.defaultNamespaces.open(declarations);
+    }
 }
 
 void XmlReaderHandler::openElement(const XMLCh* localName, Attributes attributes) {
@@ -142,6 +172,9 @@ void XmlReaderHandler::attributeDecl(const XMLCh* /*element*/, const XMLCh* name
     const std::size_t length = xercesc::XMLString::stringLen(name) + xercesc::XMLString::stringLen(defaultValue);
     if (++declaredAttributes_ > maxDeclaredAttributes || length > maxDeclaredAttributeLength) {
         refuse("Der Dokumenttyp deklariert zu viele oder zu lange Attribute");
+    }
+    if (declaresNamespace(name)) {
+        state_.declaresDefaultNamespaces = true;
     }
 }
 

@@ -33,7 +33,8 @@ public:
 
     /// Drives a parse that has begun, up to the end, the stop path, or the last value that the query wants.
     /// Throws the parser's `xercesc::SAXParseException` at a fatal error, and an XmlReaderHandlerException for
-    /// elements nested too deep, a declared entity, or too many or too long declared attributes.
+    /// elements nested too deep, a declared entity, too many or too long declared attributes, or too many namespace
+    /// declarations that the document type adds as defaults.
     void read();
     std::vector<XmlResultEntry> takeEntries() { return collector_.takeEntries(); }
 
@@ -71,6 +72,7 @@ private:
         XmlReaderHandler& handler_;
     };
 
+    void countDefaultNamespaces(const XMLCh* localName, Attributes attributes, bool isEmpty);
     void openElement(const XMLCh* localName, Attributes attributes);
     void closeElement(const XMLCh* localName, const XMLCh* prefix);
     void listen(bool isListening);

@@ -1,0 +1,56 @@
+#include "util/xml/reading/text_place.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include <gmock/gmock.h>
+
+namespace tavo::util::xml {
+namespace {
+
+TEST(TextPlace, CountsLinesAtEachKindOfLineEndAndColumnsInUnits) {
+    // Lines begin at 0, 3, 7 (behind CR LF) and 18 (behind a CR alone); ä takes two bytes and one column, € three
+    // bytes and one column, the emoji four bytes and two columns.
+    constexpr std::string_view text = "ab\ncd\r\n\u00E4\u20AC\U0001F600x\rz\tq";
+    const struct {
+        std::size_t offset;
+        std::uint64_t line, column;
+    } places[] = {
+        {0, 1, 1},  {2, 1, 3},  {4, 2, 2},  {7, 3, 1},  {9, 3, 2},
+        {12, 3, 3}, {16, 3, 5}, {17, 3, 6}, {18, 4, 1}, {21, 4, 4},
+    };
+    for (const auto& place : places) {
+        const TextPlace found = placeOf(text, place.offset);
+        EXPECT_EQ(found.line, place.line) << place.offset;
+        EXPECT_EQ(found.column, place.column) << place.offset;
+    }
+}
+
+TEST(TextPlace, FindsTheFirstByteThatBeginsNoWellFormedCharacter) {
+    const struct {
+        std::string_view text;
+        std::size_t offset;
+    } cases[] = {
+        {"a\u00E4\u20AC\U0001F600\U0010FFFF\uFFFF", std::string_view::npos},
+        {"", std::string_view::npos},
+        {"ab\xE4tz", 2},           // a lead byte without its continuation
+        {"a\xC3\x41", 1},          // a lead byte before ASCII
+        {"a\xBC", 1},              // a continuation alone
+        {"a\xC0\xAF", 1},          // an overlong "/"
+        {"a\xE0\x80\xAF", 1},      // an overlong three-byte form
+        {"a\xF0\x80\x80\xAF", 1},  // an overlong four-byte form
+        {"a\xED\xA0\x80", 1},      // a surrogate
+        {"a\xF4\x90\x80\x80", 1},  // beyond U+10FFFF
+        {"a\xF5\x80\x80\x80", 1},
+        {"a\xFF", 1},
+        {"\u00E4\xE2\x82", 2},  // cut off at the end
+        {"\U0001F600\xF0\x9F\x98", 4},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(firstByteNotUtf8(c.text), c.offset) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace tavo::util::xml
