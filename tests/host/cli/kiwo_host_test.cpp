@@ -95,8 +95,9 @@ TEST_F(KiwoHost, RefusesARequestThatCannotBeReadLikeOneWithErrors) {
         const char* name;
         const char* reason;
     } cases[] = {
-        {"an empty file", "", "TAVO_IO_PARSE_FEHLER", "invalid document structure"},
-        {"binary bytes", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "TAVO_IO_PARSE_FEHLER", "invalid byte"},
+        {"an empty file", "", "TAVO_IO_PARSE_FEHLER", "Die XML-Daten sind leer"},
+        {"binary bytes", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "TAVO_IO_PARSE_FEHLER",
+         "Das Byte 0x89 ist kein gueltiges UTF-8"},
         {"plain text", "Lohnsteuer M\xc3\xa4rz 2017\n", "TAVO_IO_PARSE_FEHLER", "invalid document structure"},
         {"another encoding", replaced(march, "encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\""), "TAVO_IO_PARSE_FEHLER",
          "ISO-8859-1"},
