@@ -28,7 +28,8 @@
 #include "tests/host/allocation/failing_allocation.h"
 
 // One allocation fails at each point of a call in turn. Whatever the point, the process goes on, and the call answers
-// a failure or lets std::bad_alloc leave. LeakSanitizer, where it runs, finds nothing of the plug-in left at the end.
+// a failure or lets std::bad_alloc leave. Where LeakSanitizer runs, it finds nothing left when this program ends but
+// what Xerces leaves of its own (xerces_leaks.supp); the child processes end without that check.
 
 namespace tavo::standin::test {
 namespace {
