@@ -114,7 +114,7 @@ struct Trial {
     /// Empty when a call that did not succeed left `State` as it should; else what is wrong with it.
     std::function<std::string(State&)> faultAfterFailure = [](State&) { return std::string(); };
     /// About how many points to try of a long call.
-    std::size_t points = 1'200;
+    std::size_t points = 1'500;
 };
 
 /// What went wrong in the call when its `n`-th allocation failed; empty when nothing did.
