@@ -11,7 +11,8 @@
 namespace tavo::plugin2::iface {
 
 /// The functions by which a plug-in obtains objects of the host. A host may leave any of them out, and any of them
-/// may answer null.
+/// may answer null. They, and the objects that they give, may throw as `plugin_host.h` says, but for the logger's
+/// `log`, which must not.
 struct Factories {
     ISettings* (*settings)(PluginHost& host) = nullptr;
     std::unique_ptr<IFileSystemObject> (*fileSystemObject)(PluginHost& host) = nullptr;

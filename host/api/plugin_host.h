@@ -14,7 +14,10 @@
 /// - Results: a reference or a view is valid while the object that gave it lives and is not changed. A
 ///   `std::unique_ptr` passes ownership; its receiver destroys the object before the plug-in is unloaded.
 /// - Texts are UTF-8.
-/// - An exception may leave any operation of the plug-in; the host catches it.
+/// - Exceptions: one may leave any operation of the plug-in, and the host catches it. A failed allocation leaves as
+///   `std::bad_alloc`. The host's objects, and the functions of `factories.h`, may throw from any of their operations
+///   unless a declaration says otherwise; the plug-in's operation that called them then fails, and has released what
+///   it made: a read that throws leaves the request without blocks. No destructor of the plug-in throws.
 namespace tavo::plugin2::iface {
 
 /// The kinds of service that a plug-in can offer.

@@ -23,7 +23,8 @@ public:
     virtual INutzdaten* getNutzdaten() = 0;
     virtual void setNutzdaten(std::unique_ptr<INutzdaten> nutzdaten) = 0;
 
-    /// `content` is the part of `getXml` between the tags of the element "DatenTeil".
+    /// `content` is the part of `getXml` between the tags of the element "DatenTeil". A read calls it as soon as it has
+    /// found the element, before it reads the blocks; a read that fails sooner leaves the position of an earlier one.
     virtual void setDatenTeilPosition(std::string_view content) = 0;
 };
 

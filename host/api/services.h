@@ -30,7 +30,8 @@ public:
 class IVarnekDataProcessingService : public IPluginService {
 public:
     /// Reads the request's XML and, on success, gives the request its blocks. It first takes away the blocks of an
-    /// earlier read, so a request whose read fails holds none. The cause of a failure is in the log.
+    /// earlier read, so a request whose read fails, or throws, holds none. The cause of a failure is in the log. A
+    /// read that fails before it finds the DatenTeil leaves the request the DatenTeil position of an earlier read.
     virtual ResultCode read(IProcessingRequest& request) = 0;
 
     virtual ResultCode unsupportedOperation1() = 0;

@@ -104,9 +104,10 @@ public:
         return code;
     }
 
+    /// The request gets the blocks last, so that a host's progress callback that throws leaves it without them.
     void deliverTo(iface::IProcessingRequest& request) {
-        request.setNutzdaten(std::move(blocks_));
         progress_.finish();
+        request.setNutzdaten(std::move(blocks_));
     }
 
 private:

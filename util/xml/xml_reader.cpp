@@ -159,7 +159,7 @@ XmlResultSet readXmlResultSet(std::string_view xml, const XmlQuery& query, const
 }
 
 XmlResultSet collectXmlResultSet(std::string_view xml, const XmlQuery& query, TransformationTable& table,
-                                 std::string* output, const XmlReadOptions& options) {
+                                 std::string* output, const XmlReadOptions& options) try {
     std::optional<XmlParseState> ownState;
     XmlParseState& state = options.context != nullptr ? options.context->state() : ownState.emplace();
     const XmlSource source(xml);
@@ -175,8 +175,6 @@ XmlResultSet collectXmlResultSet(std::string_view xml, const XmlQuery& query, Tr
         }
         handler.read();
         return {handler.takeEntries(), state.encoding, encodingHandler.isEncodingDeclared()};
-    } catch (const xercesc::OutOfMemoryException&) {
-        throw std::bad_alloc();
     } catch (const xercesc::XMLException& error) {
         return {XmlStatus::ParserError, messageOf(error, state), encodingHandler.isEncodingDeclared()};
     } catch (const xercesc::SAXParseException& error) {
@@ -187,6 +185,9 @@ XmlResultSet collectXmlResultSet(std::string_view xml, const XmlQuery& query, Tr
     } catch (const XmlReaderHandlerException& error) {
         return {XmlStatus::HandlerError, error.what(), encodingHandler.isEncodingDeclared()};
     }
+} catch (const xercesc::OutOfMemoryException&) {
+    // Also where the parser and its handlers are made.
+    throw std::bad_alloc();
 }
 
 std::string readXmlString(std::string_view xml, std::string_view xpath) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -12,6 +13,7 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/TransService.hpp>
 
 #include "host/standin/print/print_failure.h"
@@ -113,7 +115,7 @@ double parseNumber(std::string_view text) {
     return number;
 }
 
-TemplateElement parseTemplate(std::string_view xml) {
+TemplateElement parseTemplate(std::string_view xml) try {
     TreeBuilder builder;
     const std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
     reader->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
@@ -125,6 +127,8 @@ TemplateElement parseTemplate(std::string_view xml) {
     reader->setErrorHandler(&builder);
     reader->parse(xercesc::MemBufInputSource(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "template"));
     return builder.takeRoot();
+} catch (const xercesc::OutOfMemoryException&) {
+    throw std::bad_alloc();
 }
 
 }  // namespace tavo::standin

@@ -1,7 +1,10 @@
 #include "rules/meta/xml/qxml_reader.h"
 
+#include <new>
 #include <stdexcept>
 #include <utility>
+
+#include <xercesc/util/OutOfMemoryException.hpp>
 
 #include "rules/base/exceptions.h"
 #include "rules/base/logging/logger.h"
@@ -52,7 +55,7 @@ QXMLReader::QXMLReader(std::string defaultArt, std::string defaultArtTrigger, bo
 QXMLReader::~QXMLReader() = default;
 
 void QXMLReader::read(std::string_view xml, const XMLReaderErgebnis& ergebnis, ILogger& logger,
-                      XMLFehlerListe& fehler) const {
+                      XMLFehlerListe& fehler) const try {
     checkArguments(xml, ergebnis);
     MemBufSequenceInputSource input(u"");
     addPayload(input, xml, settings_.wrapNutzdaten);
@@ -68,6 +71,9 @@ void QXMLReader::read(std::string_view xml, const XMLReaderErgebnis& ergebnis, I
     if (logger.isDebugEnabled()) {
         logger.debug(qxmlDebugOutput(*ergebnis.SteuerungsInformation, *ergebnis.Daten));
     }
+} catch (const xercesc::OutOfMemoryException&) {
+    // Xerces lacks memory in its own way, while the source, the driver or the handler are made.
+    throw std::bad_alloc();
 }
 
 std::unique_ptr<SaxDriver> QXMLReader::takeDriver() const {

@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -318,6 +319,18 @@ private:
     Fault& fault_;
 };
 
+class FaultyProgress final : public iface::IProgressCallback {
+public:
+    explicit FaultyProgress(Fault& fault) : fault_(fault) {}
+
+    void report(iface::ProgressPhase /*phase*/, std::size_t /*current*/, std::size_t /*total*/) override {
+        fault_.call("report", [] {});
+    }
+
+private:
+    Fault& fault_;
+};
+
 /// The host's objects that can go wrong, each with those that it hands out.
 enum class HostObject {
     Definitions,
@@ -325,6 +338,8 @@ enum class HostObject {
     /// The factory of file objects and the objects it makes.
     Files,
     PrintEngine,
+    /// The factory of progress callbacks and the callbacks it makes.
+    Progress,
 };
 
 /// A request, and how the host asks for it to be checked and printed.
@@ -345,6 +360,8 @@ struct Scenario {
 struct Ended {
     Outcome outcome;
     std::vector<std::string> files;
+    /// The read failed, and yet the request held blocks after it.
+    bool blocksAfterFailedRead = false;
 };
 
 /// Why a fault may leave the request as sound as it was.
@@ -381,6 +398,7 @@ protected:
                     const std::string context = scenario.name + ", call " + std::to_string(n) + " (" +
                                                 fault.failedCall() + ") " + std::string(nameOf(form));
                     ASSERT_NE(fault.failedCall(), "") << context;
+                    EXPECT_FALSE(ended.blocksAfterFailedRead) << context << ": a failed read left blocks";
                     expectNoPartialPdf(ended.files, fault.failedCall(), context);
                     switch (allowed(scenario, form, fault.failedCall())) {
                         case Allowance::CannotMatter:
@@ -407,6 +425,7 @@ protected:
         settings.testDate = scenario.testDate;
         settings.printTemplate = scenario.templateFile.empty() ? "" : workspace.path(scenario.templateFile);
         fileFault = object == HostObject::Files ? &fault : nullptr;
+        progressFault = object == HostObject::Progress ? &fault : nullptr;
 
         Results realResults;
         PrintEngine realEngine;
@@ -428,7 +447,9 @@ protected:
             }
             Request request(scenario.xml, std::move(header));
             fault.enter("check");
-            ended.outcome = host.check(request, defdaten, results);
+            const Outcome read = host.read(request);
+            ended.blocksAfterFailedRead = read.code != TAVO_OK && request.getNutzdaten() != nullptr;
+            ended.outcome = read.code == TAVO_OK ? host.process(request, defdaten, results) : read;
             if (ended.outcome.passed() && scenario.header.pdfOutput != PdfOutput::None) {
                 fault.enter("print");
                 const Outcome printed = host.print(request, defdaten, engine);
@@ -438,6 +459,7 @@ protected:
             }
         }
         fileFault = nullptr;
+        progressFault = nullptr;
         for (const auto& entry : std::filesystem::directory_iterator(workspace.path("out"))) {
             ended.files.push_back(entry.path());
         }
@@ -473,6 +495,8 @@ protected:
     Definitions definitions;
     /// The fault of the file objects that the host hands out, if they are to fail.
     Fault* fileFault = nullptr;
+    /// The fault of the progress callbacks, if they are to fail. Without it the host offers none.
+    Fault* progressFault = nullptr;
     Host host{KIWO_PLUGIN,
               {.settings = &settings,
                .logger = &logger,
@@ -482,6 +506,13 @@ protected:
                    }
                    return fileFault->call("the factory", std::unique_ptr<iface::IFileSystemObject>(),
                                           [this] { return std::make_unique<FaultyFile>(*fileFault); });
+               },
+               .makeProgressCallback = [this]() -> std::unique_ptr<iface::IProgressCallback> {
+                   if (progressFault == nullptr) {
+                       return nullptr;
+                   }
+                   return progressFault->call("the progress factory", std::unique_ptr<iface::IProgressCallback>(),
+                                              [this] { return std::make_unique<FaultyProgress>(*progressFault); });
                }}};
 };
 
@@ -572,6 +603,18 @@ TEST_F(HostFailure, EveryFaultOfThePrintEngineFailsTheRequest) {
                          .xml = example("several-employers"),
                          .header = {.pdfOutput = PdfOutput::File}});
     expectEveryFaultFails(HostObject::PrintEngine, scenarios);
+}
+
+Allowance allowedOfTheProgress(const Scenario& /*scenario*/, Form form, const std::string& call) {
+    // Without a callback the plug-in reports no progress, and goes on as before.
+    if (form == Form::Fails && call.ends_with(": the progress factory")) {
+        return Allowance::CannotMatter;
+    }
+    return Allowance::None;
+}
+
+TEST_F(HostFailure, EveryFaultOfTheProgressCallbackFailsTheRequest) {
+    expectEveryFaultFails(HostObject::Progress, soundReturns(), allowedOfTheProgress);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "rules/meta/xml/parser/sax_driver.h"
 
+#include <new>
+
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 #include <xercesc/validators/DTD/DTDAttDef.hpp>
@@ -79,6 +82,11 @@ std::optional<std::string> SaxDriver::parse(const xercesc::InputSource& input, N
         return transcoder_.toUtf8(exception.getMessage());
     } catch (const xercesc::SAXParseException& exception) {
         return transcoder_.toUtf8(exception.getMessage());
+    } catch (const std::bad_alloc&) {
+        // Lacking memory says nothing about the payload.
+        throw;
+    } catch (const xercesc::OutOfMemoryException&) {
+        throw std::bad_alloc();
     } catch (...) {
         return "Unexpected Exception\n";
     }

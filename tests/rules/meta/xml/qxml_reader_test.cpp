@@ -1,5 +1,6 @@
 #include "rules/meta/xml/qxml_reader.h"
 
+#include <new>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -172,6 +173,17 @@ TEST(QXMLReader, TurnsTheExceptionOfAReceiverIntoAParseFailure) {
         ThrowsMessage<XMLException>(parseFailure + "Unexpected Exception\n"));
     EXPECT_THROW(reader.read("<W/>", {&steering, nullptr}, logger, fehler), std::invalid_argument);
     EXPECT_THROW(reader.read("<W/>", {nullptr, &daten}, logger, fehler), std::invalid_argument);
+}
+
+TEST(QXMLReader, LetsALackOfMemoryLeave) {
+    struct StarvedDaten : DatenImpl {
+        void addWert(const IIdentifier&, std::string) override { throw std::bad_alloc(); }
+    } daten;
+    RecordingSteering steering;
+    LoggerImpl logger;
+    XMLFehlerListe fehler;
+    const QXMLReader reader(true);
+    EXPECT_THROW(reader.read("<W/>", {&steering, &daten}, logger, fehler), std::bad_alloc);
 }
 
 TEST(QXMLReader, RefusesEntityDeclarationsAndLoadsNothing) {

@@ -1,0 +1,367 @@
+#include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <new>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "host/api/entry_points.h"
+#include "host/standin/definitions.h"
+#include "host/standin/files.h"
+#include "host/standin/host.h"
+#include "host/standin/print/print_engine.h"
+#include "host/standin/request.h"
+#include "host/standin/results.h"
+#include "host/standin/settings.h"
+#include "tests/host/allocation/failing_allocation.h"
+
+// One allocation fails at each point of a call in turn. Whatever the point, the process goes on, and the call answers
+// a failure or lets std::bad_alloc leave. Where LeakSanitizer runs, it finds nothing left when this program ends but
+// what Xerces leaves of its own (xerces_leaks.supp); the child processes end without that check.
+
+namespace tavo::standin::test {
+namespace {
+
+std::string example(const std::string& name) {
+    return readFile("examples/" + name + ".xml");
+}
+
+/// Takes every line, so that each is composed, and does nothing with it: it must not throw, and allocating could.
+class EveryLineLogger final : public iface::IPluginLogger {
+public:
+    void log(iface::LogLevel /*level*/, std::string_view /*text*/) override {}
+    bool isEnabled(iface::LogLevel /*level*/) const override { return true; }
+};
+
+class IgnoredProgress final : public iface::IProgressCallback {
+public:
+    void report(iface::ProgressPhase /*phase*/, std::size_t /*current*/, std::size_t /*total*/) override {}
+};
+
+class Handle final : public iface::PluginHost {
+public:
+    void registerVersionInfo(std::string_view /*productVersion*/, std::string_view /*fileVersion*/,
+                             std::string_view /*interfaceVersion*/) override {}
+    void registerServiceFactory(iface::ServiceId /*id*/, std::string_view /*exportName*/,
+                                std::string_view /*dataTypeKey*/, const iface::VersionInfo& /*versionInfo*/) override {}
+};
+
+/// How a call ended.
+struct Ending {
+    bool threwBadAlloc = false;
+    /// The text of another exception that left it.
+    std::string otherException{};
+    /// Set when the call answered.
+    std::optional<iface::ResultCode> code{};
+
+    bool succeeded() const { return code == TAVO_OK || code == TAVO_GLOBAL_HINWEISE; }
+};
+
+template <typename Call>
+Ending endingOf(Call&& call) {
+    Ending ending;
+    try {
+        ending.code = call();
+    } catch (const std::bad_alloc&) {
+        ending.threwBadAlloc = true;
+    } catch (const std::exception& error) {
+        ending.otherException = error.what();
+    } catch (...) {
+        ending.otherException = "an exception of no standard type";
+    }
+    return ending;
+}
+
+/// The points at which to fail: all of a short call; of a long one the first and last `edge`, where set-up and
+/// clean-up run, and `middle` more with a stride between them.
+std::vector<std::size_t> pointsOf(std::size_t count, std::size_t edge, std::size_t middle) {
+    std::vector<std::size_t> points;
+    const std::size_t stride = count <= 2 * edge + middle ? 1 : (count - 2 * edge) / middle + 1;
+    for (std::size_t n = 1; n <= count; n += (n <= edge || n > count - edge) ? 1 : stride) {
+        points.push_back(n);
+    }
+    return points;
+}
+
+/// The sanitizers make each call several times slower, so they get a sparser sample of the long calls.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr std::size_t sampleShare = 4;
+#else
+constexpr std::size_t sampleShare = 1;
+#endif
+
+/// One call of the plug-in, made afresh for each point.
+template <typename State>
+struct Trial {
+    std::string name;
+    /// What the call answers when no allocation fails.
+    iface::ResultCode expected = TAVO_OK;
+    /// What the call needs. Its allocations do not count.
+    std::function<std::unique_ptr<State>()> prepare;
+    std::function<iface::ResultCode(State&)> call;
+    /// Empty when a call that did not succeed left `State` as it should; else what is wrong with it.
+    std::function<std::string(State&)> faultAfterFailure = [](State&) { return std::string(); };
+    /// About how many points to try of a long call.
+    std::size_t points = 1'500;
+};
+
+/// What went wrong in the call when its `n`-th allocation failed; empty when nothing did.
+template <typename State>
+std::string faultWhenFailing(const Trial<State>& trial, std::size_t n) {
+    std::unique_ptr<State> state = trial.prepare();
+    failAllocation(n);
+    const Ending ending = endingOf([&] { return trial.call(*state); });
+    const Allocations seen = stopFailing();
+    if (!seen.failed) {
+        return "the call made only " + std::to_string(seen.count) + " allocations";
+    }
+    if (!ending.otherException.empty()) {
+        return "it threw " + ending.otherException;
+    }
+    if (ending.succeeded()) {
+        // A caller of a `std::nothrow` allocation is ready for null.
+        return seen.failedWithNull ? "" : "it answered success";
+    }
+    return trial.faultAfterFailure(*state);
+}
+
+/// How many allocations the call makes when none fails, or 0 when it does not answer as expected.
+template <typename State>
+std::size_t allocationsOf(const Trial<State>& trial) {
+    std::unique_ptr<State> state = trial.prepare();
+    failAllocation(0);
+    const Ending ending = endingOf([&] { return trial.call(*state); });
+    const std::size_t count = stopFailing().count;
+    return ending.code == trial.expected ? count : 0;
+}
+
+/// Runs `body` in a child process, which shares nothing later with this one. Answers what `body` answered and, when
+/// the child did not end normally, how it ended. The child ends without the checks at exit of the sanitizers.
+std::string inChild(const std::function<std::string()>& body) {
+    int channel[2];
+    if (::pipe(channel) != 0) {
+        return "no pipe";
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        const std::string answer = body();
+        const bool written = ::write(channel[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(channel[1]);
+    std::string answer;
+    char buffer[256];
+    for (ssize_t got = 0; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+        answer.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(channel[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) {
+        return "no child";
+    }
+    if (WIFSIGNALED(status)) {
+        answer += " and ended by signal " + std::to_string(WTERMSIG(status));
+    } else if (WEXITSTATUS(status) != 0) {
+        answer += " and ended with status " + std::to_string(WEXITSTATUS(status));
+    }
+    return answer;
+}
+
+/// Fails each point of the calls in turn, or of a long call a sample of `Trial::points`. The first call comes first in
+/// the process, as when a host has just loaded the plug-in, and prepares what later calls share: each of its points is
+/// tried in a child process of its own, fewer of them. Then each call is made again and again in this process, and it
+/// still answers as expected after all its points were tried.
+template <typename State>
+void expectEveryFailureSurvived(const std::vector<Trial<State>>& trials) {
+    const Trial<State>& firstTrial = trials.front();
+    const std::string firstCount = inChild([&] { return std::to_string(allocationsOf(firstTrial)); });
+    const std::size_t first = std::stoul(firstCount);
+    ASSERT_GT(first, 0U) << firstTrial.name << ": " << firstCount;
+    const std::size_t firstPoints = firstTrial.points / sampleShare / 10;
+    for (const std::size_t n : pointsOf(first, firstPoints / 2, firstPoints)) {
+        EXPECT_EQ(inChild([&] { return faultWhenFailing(firstTrial, n); }), "")
+            << firstTrial.name << ", coming first, allocation " << n << " of " << first;
+    }
+
+    for (const Trial<State>& trial : trials) {
+        ASSERT_GT(allocationsOf(trial), 0U) << trial.name;
+        const std::size_t count = allocationsOf(trial);
+        const std::size_t points = trial.points / sampleShare;
+        for (const std::size_t n : pointsOf(count, points / 4, points / 2)) {
+            EXPECT_EQ(faultWhenFailing(trial, n), "") << trial.name << ", allocation " << n << " of " << count;
+        }
+        EXPECT_GT(allocationsOf(trial), 0U) << trial.name << ", after every failure";
+    }
+}
+
+/// The plug-in that the host loaded, held once more, so that its exports can be found as a host finds them.
+class LoadedPlugin {
+public:
+    LoadedPlugin() : handle_(::dlopen(KIWO_PLUGIN, RTLD_NOW | RTLD_NOLOAD)) {
+        if (handle_ == nullptr) {
+            throw std::runtime_error(::dlerror());
+        }
+    }
+    LoadedPlugin(const LoadedPlugin&) = delete;
+    LoadedPlugin& operator=(const LoadedPlugin&) = delete;
+    ~LoadedPlugin() { ::dlclose(handle_); }
+
+    void* find(const std::string& name) const { return ::dlsym(handle_, name.c_str()); }
+
+private:
+    void* handle_;
+};
+
+/// What a service factory needs: a handle of its own, which it takes.
+struct NewHandle {
+    std::unique_ptr<iface::PluginHost> handle = std::make_unique<Handle>();
+};
+
+/// How far a request has got before the call.
+enum class Stage { Fresh, Read, Processed };
+
+struct Case {
+    explicit Case(std::string xml) : request(std::move(xml), {.pdfOutput = PdfOutput::Memory}) {}
+
+    Request request;
+    Definitions definitions;
+    Results results;
+    PrintEngine engine;
+};
+
+class AllocationFailure : public testing::Test {
+protected:
+    template <typename Service>
+    std::unique_ptr<Service> create(iface::ServiceId id, std::unique_ptr<iface::PluginHost> handle) const {
+        const auto& services = host.registration().services;
+        const auto service = std::ranges::find(services, id, &Registration::Service::id);
+        if (service == services.end()) {
+            throw std::runtime_error("no service " + std::to_string(static_cast<int>(id)));
+        }
+        auto* const factory = reinterpret_cast<iface::ServiceFactoryFunc<Service>*>(plugin.find(service->exportName));
+        return std::unique_ptr<Service>(factory(handle.release()));
+    }
+
+    /// A request of an example that has got to `stage`.
+    std::function<std::unique_ptr<Case>()> caseOf(const std::string& name, Stage stage) {
+        return [this, xml = example(name), stage] {
+            auto prepared = std::make_unique<Case>(xml);
+            if (stage != Stage::Fresh) {
+                EXPECT_EQ(service->read(prepared->request), TAVO_OK);
+            }
+            if (stage == Stage::Processed) {
+                EXPECT_EQ(service->process(prepared->request, prepared->definitions, prepared->results), TAVO_OK);
+            }
+            return prepared;
+        };
+    }
+
+    /// The call on a request of each example that has got to `stage`.
+    std::vector<Trial<Case>> onExamples(const std::string& callName, Stage stage,
+                                        const std::function<iface::ResultCode(Case&)>& call,
+                                        std::initializer_list<const char*> names = {"march-2017",
+                                                                                    "several-employers"}) {
+        std::vector<Trial<Case>> trials;
+        for (const std::string name : names) {
+            trials.push_back({.name = callName + ' ' + name, .prepare = caseOf(name, stage), .call = call});
+        }
+        return trials;
+    }
+
+    Settings settings;
+    EveryLineLogger logger;
+    Host host{KIWO_PLUGIN,
+              {
+                  .settings = &settings,
+                  .logger = &logger,
+                  .makeProgressCallback = [] { return std::make_unique<IgnoredProgress>(); },
+              }};
+    LoadedPlugin plugin;
+    std::unique_ptr<iface::IVarnekDataProcessingService> service =
+        create<iface::IVarnekDataProcessingService>(iface::ServiceId::DataProcessing, std::make_unique<Handle>());
+};
+
+TEST_F(AllocationFailure, FailsReadAndLeavesNoBlocks) {
+    std::vector<Trial<Case>> trials =
+        onExamples("read", Stage::Fresh, [this](Case& c) { return service->read(c.request); },
+                   {"march-2017", "several-employers", "mistakes"});
+    for (Trial<Case>& trial : trials) {
+        trial.faultAfterFailure = [](Case& c) {
+            return std::string(c.request.getNutzdaten() != nullptr ? "the read left blocks" : "");
+        };
+    }
+    expectEveryFailureSurvived(trials);
+}
+
+TEST_F(AllocationFailure, FailsProcess) {
+    expectEveryFailureSurvived(onExamples(
+        "process", Stage::Read, [this](Case& c) { return service->process(c.request, c.definitions, c.results); }));
+}
+
+TEST_F(AllocationFailure, FailsPrint) {
+    std::vector<Trial<Case>> trials = onExamples(
+        "print", Stage::Processed, [this](Case& c) { return service->print(c.request, c.definitions, c.engine); });
+    for (Trial<Case>& trial : trials) {
+        // Each point reads and processes the request first.
+        trial.points = 400;
+    }
+    expectEveryFailureSurvived(trials);
+}
+
+TEST_F(AllocationFailure, FailsGetSelectList) {
+    const auto lists = create<iface::ISelectListService>(iface::ServiceId::SelectList, std::make_unique<Handle>());
+    std::vector<Trial<std::string>> trials;
+    // The return has no field with an open list.
+    for (const std::string field : {"", "Kz09"}) {
+        trials.push_back({
+            .name = "getSelectList '" + field + "'",
+            .expected = TAVO_GLOBAL_KEINE_DATEN_VORHANDEN,
+            .prepare = [] { return std::make_unique<std::string>(); },
+            .call = [&lists, field](std::string& output) { return lists->getSelectList(field, output); },
+        });
+    }
+    expectEveryFailureSurvived(trials);
+}
+
+TEST_F(AllocationFailure, FailsEveryServiceFactory) {
+    const auto creates = [this]<typename Service>(iface::ServiceId id) {
+        return [this, id](NewHandle& h) {
+            // A factory never answers null.
+            return create<Service>(id, std::move(h.handle)) != nullptr ? TAVO_OK : TAVO_GLOBAL_UNKNOWN;
+        };
+    };
+    const struct {
+        std::string name;
+        std::function<iface::ResultCode(NewHandle&)> create;
+    } factories[] = {
+        {"SelectList", creates.operator()<iface::ISelectListService>(iface::ServiceId::SelectList)},
+        {"DataProcessing", creates.operator()<iface::IVarnekDataProcessingService>(iface::ServiceId::DataProcessing)},
+        {"ProcessingInfo", creates.operator()<iface::IProcessingInfoService>(iface::ServiceId::ProcessingInfo)},
+        {"SchemaResolver", creates.operator()<iface::ISchemaResolverService>(iface::ServiceId::SchemaResolver)},
+    };
+    std::vector<Trial<NewHandle>> trials;
+    for (const auto& factory : factories) {
+        trials.push_back({
+            .name = "the factory of " + factory.name,
+            .prepare = [] { return std::make_unique<NewHandle>(); },
+            .call = factory.create,
+        });
+    }
+    expectEveryFailureSurvived(trials);
+}
+
+}  // namespace
+}  // namespace tavo::standin::test
