@@ -165,6 +165,26 @@ std::string longKz09(const std::string& march) {
     return replaced(march, "<Kz09>12345<", "<Kz09>" + value + '<');
 }
 
+/// Each of 200 blocks as deep as the reader allows, with a leaf that no field knows at each level.
+std::string leavesAtEachLevel(const std::string& march) {
+    std::string levels;
+    for (int n = 0; n < 248; ++n) {
+        levels += "<e" + std::to_string(n) + "><l>1</l>";
+    }
+    for (int n = 247; n >= 0; --n) {
+        levels += "</e" + std::to_string(n) + '>';
+    }
+    const std::string_view end = "</Nutzdatenblock>";
+    const std::size_t begin = march.find("<Nutzdatenblock>");
+    const std::size_t length = march.find(end) + end.size() - begin;
+    const std::string block = replaced(march.substr(begin, length), "<Steuerfall>", "<Steuerfall>" + levels);
+    std::string blocks;
+    for (int ticket = 1; ticket <= 200; ++ticket) {
+        blocks += replaced(block, "<NutzdatenTicket>1<", "<NutzdatenTicket>" + std::to_string(ticket) + '<');
+    }
+    return std::string(march).replace(begin, length, blocks);
+}
+
 /// The block of the example, without line breaks and indentation, 50,000 times with a ticket of its own.
 std::string fiftyThousandSoundBlocks(const std::string& march) {
     std::string compact;
@@ -324,6 +344,7 @@ TEST_F(HostileMemory, StaysWithinFortyMegabytesAndTwelveTimesTheRequestBeyondThe
         {"230 nested short names around 200,000 leaves", shortNamesAroundLeaves, TAVO_GLOBAL_PRUEF_FEHLER,
          "feldUnbekannt"},
         {"a Kz09 of 3 million characters", longKz09, TAVO_GLOBAL_PRUEF_FEHLER, "wertZuLang"},
+        {"200 blocks of 248 levels with a leaf at each", leavesAtEachLevel, TAVO_GLOBAL_PRUEF_FEHLER, "feldUnbekannt"},
         {"50,000 sound blocks", fiftyThousandSoundBlocks, TAVO_OK, ""},
     };
     for (const auto& c : cases) {
@@ -334,6 +355,7 @@ TEST_F(HostileMemory, StaysWithinFortyMegabytesAndTwelveTimesTheRequestBeyondThe
         EXPECT_EQ(peak.firstFinding.data(), c.firstFinding) << c.what;
         EXPECT_LE(peak.residentBytes, allowanceBytes + bytesPerByteOfRequest * size + static_cast<long>(peak.keptBytes))
             << c.what << ": a request of " << size << " bytes, findings of " << peak.keptBytes << " bytes";
+        EXPECT_LE(static_cast<long>(peak.keptBytes), bytesPerByteOfRequest * size) << c.what;
     }
 }
 
