@@ -146,9 +146,14 @@ void FeldWerteSpeicher::addIndexFieldDefaults() {
     }
 }
 
-// A name that falls out of the list is greater than every name that stays in it, and so never comes back.
+// The values of a name mostly come one after the other, and a name may be long: it is hashed once for each run of its
+// values. A name that falls out of the list is greater than every name that stays in it, and so never comes back.
 void FeldWerteSpeicher::addUnknownField(const IIdentifier& input) {
     const std::string& name = input.getName();
+    if (name == lastUnknownName_) {
+        return;
+    }
+    lastUnknownName_ = name;
     unknownNames_.insert(std::hash<std::string_view>()(name));
     if (unknownFields_.size() == listedUnknownFields && name >= unknownFields_.rbegin()->first) {
         return;

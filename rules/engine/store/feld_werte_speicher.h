@@ -247,6 +247,7 @@ private:
     /// Each unknown name by its hash, so that a name costs a few words however long it is. Two names that share a
     /// hash count once: for a count in a message, that chance is small enough.
     std::unordered_set<std::size_t> unknownNames_;
+    std::optional<std::string> lastUnknownName_;
 
     IndexVector maxIndex_;
     int maxZeile_ = 0;
