@@ -18,6 +18,9 @@ constexpr std::string_view anhaengePath = "/Anhaenge";
 // Room that the path and the frames take at the start, which most payloads never outgrow.
 constexpr std::size_t expectedPathLength = 256;
 constexpr std::size_t expectedDepth = 16;
+// Distinct names among the children of each open element, summed over the payload, for which the table takes room
+// at the start: a return of the usual boxes has some 30.
+constexpr std::size_t expectedSiblings = 32;
 
 constexpr std::array<std::u16string_view, 4> rootAttributes = {u"version", u"art", u"rabeId", u"verifikationsId"};
 
@@ -71,8 +74,25 @@ QXMLNutzdatenHandler::QXMLNutzdatenHandler(const QXMLSettings& settings, const X
       fehler_(fehler),
       logsValues_(logger.isDebugEnabled()) {
     frames_.reserve(expectedDepth);
+    siblingCounts_.reserve(expectedSiblings);
     frames_.push_back({0, ++framesOpened_});
     position_.reserve(expectedPathLength, expectedDepth);
+}
+
+void* QXMLNutzdatenHandler::TableResource::do_allocate(std::size_t bytes, std::size_t alignment) {
+    if (!bufferTaken_ && bytes <= buffer_.size() && alignment <= alignof(std::max_align_t)) {
+        bufferTaken_ = true;
+        return buffer_.data();
+    }
+    return ::operator new(bytes, std::align_val_t(alignment));
+}
+
+void QXMLNutzdatenHandler::TableResource::do_deallocate(void* table, std::size_t bytes, std::size_t alignment) {
+    if (table == buffer_.data()) {
+        bufferTaken_ = false;
+    } else {
+        ::operator delete(table, bytes, std::align_val_t(alignment));
+    }
 }
 
 void QXMLNutzdatenHandler::openElement(const XMLCh* /*uri*/, const XMLCh* localName,

@@ -43,6 +43,18 @@ private:
     using SiblingCounts = boost::unordered_flat_map<Sibling, int, SiblingHash, std::equal_to<>,
                                                     std::pmr::polymorphic_allocator<std::pair<const Sibling, int>>>;
 
+    /// Serves one table at a time from a buffer of its own while it fits and the rest from the heap, and gives back
+    /// each table that the map outgrows: an arena would keep them all until the payload is read.
+    class TableResource final : public std::pmr::memory_resource {
+    private:
+        void* do_allocate(std::size_t bytes, std::size_t alignment) override;
+        void do_deallocate(void* table, std::size_t bytes, std::size_t alignment) override;
+        bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+        alignas(std::max_align_t) std::array<std::byte, 3072> buffer_;
+        bool bufferTaken_ = false;
+    };
+
     /// An open element that is a step of the path, or the payload itself.
     struct Frame {
         std::size_t parentPathLength;
@@ -88,7 +100,8 @@ private:
     /// Most payloads need no more than this for their names and frames.
     std::array<std::byte, 4096> firstChunk_;
     std::pmr::monotonic_buffer_resource arena_{firstChunk_.data(), firstChunk_.size()};
-    SiblingCounts siblingCounts_{&arena_};
+    TableResource tableResource_;
+    SiblingCounts siblingCounts_{&tableResource_};
     std::pmr::vector<Frame> frames_{&arena_};
     std::size_t framesOpened_ = 0;
 };
