@@ -66,7 +66,8 @@ void QXMLReader::read(std::string_view xml, const XMLReaderErgebnis& ergebnis, I
     keepDriver(std::move(driver));
 
     if (logger.isDebugEnabled()) {
-        logger.debug(qxmlDebugOutput(*ergebnis.SteuerungsInformation, *ergebnis.Daten));
+        logger.debug(
+            qxmlDebugOutput(*ergebnis.SteuerungsInformation, *ergebnis.Daten, qxmlDebugOutputRoom(xml.size())));
     }
 }
 

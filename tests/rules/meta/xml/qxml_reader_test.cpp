@@ -279,6 +279,48 @@ TEST(QXMLDebugOutput, NamesFieldsWhoseIndicesDoNotMatchTheirSteps) {
     }
 }
 
+TEST(QXMLDebugOutput, NamesNoMoreFieldsOnceTheyFillTheRoomAndSaysHowManyItLeftOut) {
+    DatenImpl daten;
+    for (const char* path : {"/A", "/B", "/C"}) {
+        daten.addWert(RtExternalIdentifier(path, {1}, -2), "x");
+    }
+    // Each field takes 23 characters, such as <Feld name="/[]/A[1]"/>.
+    const struct {
+        std::size_t room;
+        const char* fields;
+    } cases[] = {
+        {69, R"(<Feld name="/[]/A[1]"/><Feld name="/[]/B[1]"/><Feld name="/[]/C[1]"/>)"},
+        {47, R"(<Feld name="/[]/A[1]"/><Feld name="/[]/B[1]"/><Feld name="/[]/C[1]"/>)"},
+        {46, R"(<Feld name="/[]/A[1]"/><Feld name="/[]/B[1]"/><!-- Weitere 1 Feld ist nicht aufgefuehrt. -->)"},
+        {1, R"(<Feld name="/[]/A[1]"/><!-- Weitere 2 Felder sind nicht aufgefuehrt. -->)"},
+        {0, R"(<!-- Weitere 3 Felder sind nicht aufgefuehrt. -->)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(qxmlDebugOutput(RecordingSteering(), daten, c.room),
+                    HasSubstr(std::string("<Daten>") + c.fields + "</Daten>"))
+            << c.room;
+    }
+}
+
+TEST(QXMLReader, KeepsTheDebugOutputInProportionToAPayloadOfCountlessFieldsOnALongPath) {
+    const std::string longName(250, 'a');
+    std::string xml = "<W version='7' art='X'>";
+    for (int level = 0; level < 14; ++level) {
+        xml += "<" + longName + ">";
+    }
+    for (int leaf = 0; leaf < 2000; ++leaf) {
+        xml += "<u" + std::to_string(leaf) + ">1</u" + std::to_string(leaf) + ">";
+    }
+    for (int level = 0; level < 14; ++level) {
+        xml += "</" + longName + ">";
+    }
+    xml += "</W>";
+    const std::vector<std::string> lines = read(xml).logger.lines;
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LT(lines.back().size(), 65'536 + 8 * xml.size() + 4096);
+    EXPECT_THAT(lines.back(), HasSubstr(" Felder sind nicht aufgefuehrt. --></Daten>"));
+}
+
 TEST(QXMLDebugOutput, TellsOfAnExceptionInsteadOfPassingItOn) {
     struct ClosedDaten : DatenImpl {
         std::unique_ptr<IDatenIterator> createIterator() const override { throw std::logic_error("closed"); }
