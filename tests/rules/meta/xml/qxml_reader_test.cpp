@@ -216,6 +216,26 @@ TEST(QXMLReader, RefusesAPathOfMoreThan4096Characters) {
     EXPECT_EQ(within("<ab/>").failure, parseFailure + "Der Pfad eines Elements ist laenger als 4096 Zeichen.");
 }
 
+TEST(QXMLReader, RefusesMoreThan10000DistinctElementNamesInOneRead) {
+    const QXMLReader reader(true);
+    const auto withNames = [&](int names, const std::string& name = "u") {
+        std::string xml = "<W>";
+        for (int n = 1; n < names; ++n) {
+            xml += "<" + name + std::to_string(n) + "/>";
+        }
+        return Reading(reader, xml + "</W>");
+    };
+    // Each read may name as many again.
+    for (const std::string name : {"u", "v"}) {
+        const Reading reading = withNames(10'000, name);
+        EXPECT_EQ(reading.failure, "");
+        EXPECT_EQ(reading.daten.lines.size(), 9'999U);
+    }
+    EXPECT_EQ(withNames(10'001).failure,
+              parseFailure + "Die Nutzdaten enthalten mehr als 10000 verschiedene Elementnamen.");
+    EXPECT_EQ(read("<W>" + repeated("<a/>", 20'000) + "</W>").daten.lines.size(), 20'000U);
+}
+
 TEST(QXMLReader, CarriesNothingFromOneReadToTheNext) {
     const QXMLReader reader(true);
     for (const char* earlier : {"<!DOCTYPE W [<!ATTLIST A extra CDATA 'x'>]><W version='1'><A/></W>",
@@ -308,9 +328,7 @@ TEST(QXMLReader, KeepsTheDebugOutputInProportionToAPayloadOfCountlessFieldsOnALo
     for (int level = 0; level < 14; ++level) {
         xml += "<" + longName + ">";
     }
-    for (int leaf = 0; leaf < 2000; ++leaf) {
-        xml += "<u" + std::to_string(leaf) + ">1</u" + std::to_string(leaf) + ">";
-    }
+    xml += repeated("<b>1</b>", 2000);
     for (int level = 0; level < 14; ++level) {
         xml += "</" + longName + ">";
     }
