@@ -58,7 +58,7 @@ void QXMLReader::read(std::string_view xml, const XMLReaderErgebnis& ergebnis, I
     addPayload(input, xml, settings_.wrapNutzdaten);
 
     std::unique_ptr<SaxDriver> driver = takeDriver();
-    QXMLNutzdatenHandler handler(settings_, ergebnis, driver->transcoder(), logger, fehler);
+    QXMLNutzdatenHandler handler(settings_, ergebnis, driver->transcoder(), logger, fehler, xml.size());
     if (const auto failure = driver->parse(input, handler)) {
         // The driver is not kept, so nothing of a broken parse can reach the next one.
         throw XMLException("", "", "", "Fehler beim Parsen des qXMLs: " + *failure);

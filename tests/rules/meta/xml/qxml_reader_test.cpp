@@ -236,6 +236,40 @@ TEST(QXMLReader, RefusesMoreThan10000DistinctElementNamesInOneRead) {
     EXPECT_EQ(read("<W>" + repeated("<a/>", 20'000) + "</W>").daten.lines.size(), 20'000U);
 }
 
+TEST(QXMLReader, RefusesDistinctPathsThatTogetherFarOutgrowThePayload) {
+    const auto below = [](const std::string& children) {
+        std::string xml = "<W>";
+        for (char name = 'a'; name < 'a' + 14; ++name) {
+            xml += "<" + std::string(250, name) + ">";
+        }
+        xml += children;
+        for (char name = 'a' + 13; name >= 'a'; --name) {
+            xml += "</" + std::string(250, name) + ">";
+        }
+        return read(xml + "</W>");
+    };
+    std::string distinct;
+    for (int leaf = 0; leaf < 400; ++leaf) {
+        distinct += "<u" + std::to_string(leaf) + "/>";
+    }
+    // 400 paths of some 3,500 characters each, in a payload of some 10,000 bytes.
+    EXPECT_EQ(below(distinct).failure,
+              parseFailure +
+                  "Die verschiedenen Pfade der Elemente sind zusammen laenger als 65536 Zeichen und das 64-Fache der "
+                  "Nutzdaten.");
+    // One path for all the leaves.
+    EXPECT_EQ(below(repeated("<u/>", 20'000)).daten.lines.size(), 20'000U);
+    // The paths of a leaf at each of 248 levels, 266,000 characters together, in a payload of 5,000 bytes.
+    std::string levels;
+    for (int level = 0; level < 248; ++level) {
+        levels += "<e" + std::to_string(level) + "><l>1</l>";
+    }
+    for (int level = 247; level >= 0; --level) {
+        levels += "</e" + std::to_string(level) + ">";
+    }
+    EXPECT_EQ(read("<W>" + levels + "</W>").daten.lines.size(), 248U);
+}
+
 TEST(QXMLReader, CarriesNothingFromOneReadToTheNext) {
     const QXMLReader reader(true);
     for (const char* earlier : {"<!DOCTYPE W [<!ATTLIST A extra CDATA 'x'>]><W version='1'><A/></W>",
