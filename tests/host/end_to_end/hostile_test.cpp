@@ -124,14 +124,14 @@ std::string tenMegabytes() {
     return text;
 }
 
-/// Elements that no field knows, one inside the other, around as many leaves.
-std::string unknownAround(const std::vector<std::string>& names, int leaves) {
+/// Elements that no field knows, one inside the other, around as many leaves, of one name or each of its own.
+std::string unknownAround(const std::vector<std::string>& names, int leaves, bool distinct = false) {
     std::string elements;
     for (const std::string& name : names) {
         elements += '<' + name + '>';
     }
     for (int n = 0; n < leaves; ++n) {
-        elements += "<b>1</b>";
+        elements += distinct ? "<u" + std::to_string(n) + ">1</u" + std::to_string(n) + '>' : "<b>1</b>";
     }
     for (auto name = names.rbegin(); name != names.rend(); ++name) {
         elements += "</" + *name + '>';
@@ -139,12 +139,26 @@ std::string unknownAround(const std::vector<std::string>& names, int leaves) {
     return elements;
 }
 
-std::string longNamesAroundLeaves(const std::string& march) {
+std::vector<std::string> fourteenLongNames() {
     std::vector<std::string> names;
     for (char letter = 'a'; names.size() < 14; ++letter) {
         names.emplace_back(250, letter);
     }
-    return replaced(march, "<Steuerfall>", "<Steuerfall>" + unknownAround(names, 300'000));
+    return names;
+}
+
+std::string longNamesAroundLeaves(const std::string& march) {
+    return replaced(march, "<Steuerfall>", "<Steuerfall>" + unknownAround(fourteenLongNames(), 300'000));
+}
+
+template <int leaves>
+std::string longNamesAroundDistinctLeaves(const std::string& march) {
+    return replaced(march, "<Steuerfall>", "<Steuerfall>" + unknownAround(fourteenLongNames(), leaves, true));
+}
+
+template <int leaves>
+std::string distinctLeaves(const std::string& march) {
+    return replaced(march, "<Steuerfall>", "<Steuerfall>" + unknownAround({}, leaves, true));
 }
 
 std::string shortNamesAroundLeaves(const std::string& march) {
@@ -346,6 +360,13 @@ TEST_F(HostileMemory, StaysWithinFortyMegabytesAndTwelveTimesTheRequestBeyondThe
         {"a Kz09 of 3 million characters", longKz09, TAVO_GLOBAL_PRUEF_FEHLER, "wertZuLang"},
         {"200 blocks of 248 levels with a leaf at each", leavesAtEachLevel, TAVO_GLOBAL_PRUEF_FEHLER, "feldUnbekannt"},
         {"50,000 sound blocks", fiftyThousandSoundBlocks, TAVO_OK, ""},
+        // As many distinct names and paths as the reader takes, and far more.
+        {"9,900 distinct leaves", distinctLeaves<9'900>, TAVO_GLOBAL_PRUEF_FEHLER, "feldUnbekannt"},
+        {"131,000 distinct leaves", distinctLeaves<131'000>, TAVO_IO_PARSE_FEHLER, ""},
+        {"14 nested long names around 300 distinct leaves", longNamesAroundDistinctLeaves<300>,
+         TAVO_GLOBAL_PRUEF_FEHLER, "feldUnbekannt"},
+        {"14 nested long names around 9,000 distinct leaves", longNamesAroundDistinctLeaves<9'000>,
+         TAVO_IO_PARSE_FEHLER, ""},
     };
     for (const auto& c : cases) {
         std::string xml = c.request(march);

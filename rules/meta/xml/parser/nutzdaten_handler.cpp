@@ -11,11 +11,13 @@ constexpr const XMLCh* tooDeep = u"Die Elemente sind tiefer als 256 Ebenen versc
 constexpr std::size_t maxPathLength = 4096;
 constexpr const XMLCh* tooLong = u"Der Pfad eines Elements ist laenger als 4096 Zeichen.";
 // Each distinct path is kept whole, so countless short elements below one long path would still cost the square of
-// the text's size. A return has some hundred paths of some dozens of characters, far fewer than this room.
+// the text's size. A return has some hundred paths of some dozens of characters, far within the room; the share of
+// each byte leaves room as well for a leaf at each of 256 levels, or for thousands of fields that no field knows
+// below groups of long names, which the check then lists.
 constexpr std::size_t pathsRoom = 65'536;
-constexpr std::size_t pathsPerPayloadByte = 64;
+constexpr std::size_t pathsPerPayloadByte = 128;
 constexpr const XMLCh* tooManyPaths =
-    u"Die verschiedenen Pfade der Elemente sind zusammen laenger als 65536 Zeichen und das 64-Fache der Nutzdaten.";
+    u"Die verschiedenen Pfade der Elemente sind zusammen laenger als 65536 Zeichen und das 128-Fache der Nutzdaten.";
 
 }  // namespace
 

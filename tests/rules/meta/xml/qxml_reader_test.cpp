@@ -249,13 +249,13 @@ TEST(QXMLReader, RefusesDistinctPathsThatTogetherFarOutgrowThePayload) {
         return read(xml + "</W>");
     };
     std::string distinct;
-    for (int leaf = 0; leaf < 400; ++leaf) {
+    for (int leaf = 0; leaf < 1000; ++leaf) {
         distinct += "<u" + std::to_string(leaf) + "/>";
     }
-    // 400 paths of some 3,500 characters each, in a payload of some 10,000 bytes.
+    // 1,000 paths of some 3,500 characters each, in a payload of some 14,000 bytes.
     EXPECT_EQ(below(distinct).failure,
               parseFailure +
-                  "Die verschiedenen Pfade der Elemente sind zusammen laenger als 65536 Zeichen und das 64-Fache der "
+                  "Die verschiedenen Pfade der Elemente sind zusammen laenger als 65536 Zeichen und das 128-Fache der "
                   "Nutzdaten.");
     // One path for all the leaves.
     EXPECT_EQ(below(repeated("<u/>", 20'000)).daten.lines.size(), 20'000U);
