@@ -89,11 +89,11 @@ void* QXMLNutzdatenHandler::TableResource::do_allocate(std::size_t bytes, std::s
     return ::operator new(bytes, std::align_val_t(alignment));
 }
 
-void QXMLNutzdatenHandler::TableResource::do_deallocate(void* table, std::size_t bytes, std::size_t alignment) {
+void QXMLNutzdatenHandler::TableResource::do_deallocate(void* table, std::size_t /*bytes*/, std::size_t alignment) {
     if (table == buffer_.data()) {
         bufferTaken_ = false;
     } else {
-        ::operator delete(table, bytes, std::align_val_t(alignment));
+        ::operator delete(table, std::align_val_t(alignment));
     }
 }
 
