@@ -59,33 +59,42 @@ void writeText(std::ostream& out, const Report& report) {
     writeVerdict(out, report.outcome);
 }
 
+// Written a finding at a time: the findings of a request can be many, and each object of a JSON tree costs several
+// times its text.
 void writeJson(std::ostream& out, const Report& report) {
-    nlohmann::ordered_json object{
+    const nlohmann::ordered_json head{
         {"code", report.outcome.code},
         {"name", util::resultCodeName(report.outcome.code)},
         {"receiver", {{"id", report.receiver.id}, {"value", report.receiver.value}}},
-        {"findings", nlohmann::ordered_json::array()},
     };
+    std::string opening = dump(head);
+    opening.pop_back();
+    out << opening << R"(,"findings":[)";
+    std::string_view separator;
     for (const standin::Finding& finding : report.findings) {
-        object["findings"].push_back({
-            {"kind", nameOf(finding.kind)},
-            {"ticket", finding.ticket},
-            {"id", finding.id},
-            {"rule", finding.rule},
-            {"field", finding.field},
-            {"text", finding.text},
-        });
+        out << separator
+            << dump({
+                   {"kind", nameOf(finding.kind)},
+                   {"ticket", finding.ticket},
+                   {"id", finding.id},
+                   {"rule", finding.rule},
+                   {"field", finding.field},
+                   {"text", finding.text},
+               });
+        separator = ",";
     }
+    out << ']';
     if (report.pdfs) {
-        auto& names = object["pdfs"] = nlohmann::ordered_json::array();
+        auto names = nlohmann::ordered_json::array();
         for (const standin::Pdf& pdf : *report.pdfs) {
             names.push_back(pdf.name);
         }
+        out << R"(,"pdfs":)" << dump(names);
     }
     if (!report.outcome.exception.empty()) {
-        object["exception"] = report.outcome.exception;
+        out << R"(,"exception":)" << dump(report.outcome.exception);
     }
-    out << dump(object) << '\n';
+    out << "}\n";
 }
 
 }  // namespace tavo::cli

@@ -38,6 +38,18 @@ void ZebLoggerAdapter::fatal(const std::string& text) {
     logError(prefix, text);
 }
 
+bool ZebLoggerAdapter::isInfoEnabled() const {
+    return isLogEnabled(LogLevel::Debug);
+}
+
+bool ZebLoggerAdapter::isWarnEnabled() const {
+    return isLogEnabled(LogLevel::Warning);
+}
+
+bool ZebLoggerAdapter::isErrorEnabled() const {
+    return isLogEnabled(LogLevel::Error);
+}
+
 bool ZebLoggerAdapter::isDebugEnabled() const {
     return settings_ != nullptr && settings_->getBool(iface::ruleDebugKey).value_or(false);
 }

@@ -23,11 +23,12 @@ public:
     void fatal(const std::string& text) override;
 
     bool isDebugEnabled() const override;
-    bool isInfoEnabled() const override { return true; }
+    /// Whether the host takes the lines of this level, so that the runtime composes none that the host leaves out.
+    bool isInfoEnabled() const override;
     bool isTraceEnabled() const override { return isDebugEnabled(); }
-    bool isWarnEnabled() const override { return true; }
-    bool isErrorEnabled() const override { return true; }
-    bool isFatalEnabled() const override { return true; }
+    bool isWarnEnabled() const override;
+    bool isErrorEnabled() const override;
+    bool isFatalEnabled() const override { return isErrorEnabled(); }
 
 private:
     const iface::ISettings* settings_;

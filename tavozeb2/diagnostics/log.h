@@ -36,10 +36,10 @@ void appendLogPart(std::string& line, std::integral auto number) {
 
 }  // namespace detail
 
-/// Joins texts, characters and integers into one line for `logger`, which may be null. The logger gets lines of every
-/// level: which of them to keep is the host's decision.
+/// Joins texts, characters and integers into one line for `logger`, which may be null. A line of a level that the
+/// logger does not want is never composed: a request can make the lines about its values long and many.
 void logTo(iface::IPluginLogger* logger, LogLevel level, const auto&... parts) {
-    if (logger != nullptr) {
+    if (logger != nullptr && logger->isEnabled(level)) {
         std::string line;
         line.reserve(detail::usualLineLength);
         (detail::appendLogPart(line, parts), ...);

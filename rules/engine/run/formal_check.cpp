@@ -1,6 +1,8 @@
 #include "rules/engine/run/formal_check.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <tuple>
 
 #include "rules/base/text/field_path.h"
@@ -48,6 +50,13 @@ Platzhalter groupName(const IIdentifier& input, std::size_t position) {
 
 Platzhalter groupIndex(const IIdentifier& input, std::size_t position) {
     return {"<groupIndexSpecified>", intToString(input.getIndices()[position])};
+}
+
+std::string leftOutNote(std::size_t leftOut) {
+    if (leftOut == 1) {
+        return " Ein weiteres Feld, das nicht unterstützt wird, ist nicht aufgeführt.";
+    }
+    return " Weitere " + std::to_string(leftOut) + " Felder, die nicht unterstützt werden, sind nicht aufgeführt.";
 }
 
 }  // namespace
@@ -300,11 +309,19 @@ void CheckCommand::FormalCheck::handOver() {
 
 // Reporting
 
+// The last name listed also says how many were left out.
 void CheckCommand::FormalCheck::reportUnknownFields() const {
-    for (const auto& [name, first] : store_.getUnknownFields()) {
+    const FeldWerteSpeicher::UnknownFields& listed = store_.getUnknownFields();
+    const std::size_t leftOut = store_.countUnknownFields() - listed.size();
+    for (auto unknown = listed.begin(); unknown != listed.end(); ++unknown) {
+        const auto& [name, first] = *unknown;
         const RtExternalIdentifier anyInstance(name, std::vector<int>(first.getIndices().size(), anyIndex),
                                                first.getUsbNr() == noUsb ? noUsb : anyIndex);
-        report(anyInstance, error_key::feldUnbekannt, Error::FeldUnbekannt);
+        std::string text = formalerFehlerText(Error::FeldUnbekannt);
+        if (leftOut > 0 && std::next(unknown) == listed.end()) {
+            text += leftOutNote(leftOut);
+        }
+        report(anyInstance, error_key::feldUnbekannt, text);
     }
 }
 

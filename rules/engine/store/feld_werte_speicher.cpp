@@ -1,6 +1,8 @@
 #include "rules/engine/store/feld_werte_speicher.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <stdexcept>
 
 #include "rules/base/text/field_path.h"
@@ -144,8 +146,21 @@ void FeldWerteSpeicher::addIndexFieldDefaults() {
     }
 }
 
+// The values of a name mostly come one after the other, and a name may be long: it is hashed once for each run of its
+// values. A name that falls out of the list is greater than every name that stays in it, and so never comes back.
 void FeldWerteSpeicher::addUnknownField(const IIdentifier& input) {
-    unknownFields_.try_emplace(input.getName(), input);
+    const std::string& name = input.getName();
+    if (name == lastUnknownName_) {
+        return;
+    }
+    lastUnknownName_ = name;
+    unknownNames_.insert(std::hash<std::string_view>()(name));
+    if (unknownFields_.size() == listedUnknownFields && name >= unknownFields_.rbegin()->first) {
+        return;
+    }
+    if (unknownFields_.try_emplace(name, input).second && unknownFields_.size() > listedUnknownFields) {
+        unknownFields_.erase(std::prev(unknownFields_.end()));
+    }
 }
 
 // Values

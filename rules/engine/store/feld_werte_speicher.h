@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <map>
@@ -9,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <boost/unordered/unordered_flat_map.hpp>
@@ -45,6 +48,9 @@ public:
     /// The LfdNummern of a form by USB number.
     using UsbInstances = std::map<int, std::set<int>>;
     using UnknownFields = std::map<std::string, RtExternalIdentifier, std::less<>>;
+    /// How many names that no field knows a run lists at most. No real return comes near it; each name is a path,
+    /// which a request can make long and share among countless distinct names below it.
+    static constexpr std::size_t listedUnknownFields = 16;
 
     /// Borrows all three.
     FeldWerteSpeicher(const IMetaDataValidierung& meta, const ValidationParameters& parameters,
@@ -82,7 +88,10 @@ public:
     void markInvalidValue(const RtInternalIdentifier& identifier);
     /// The first identifier of each name stays.
     void addUnknownField(const IIdentifier& input);
+    /// The first `listedUnknownFields` names in byte order.
     const UnknownFields& getUnknownFields() const { return unknownFields_; }
+    /// The distinct names of all unknown fields, listed or not.
+    std::size_t countUnknownFields() const { return std::max(unknownFields_.size(), unknownNames_.size()); }
 
     UsbNummerierung& getUsbNummerierung() { return usbNumbering_; }
     const UsbNummerierung& getUsbNummerierung() const { return usbNumbering_; }
@@ -235,6 +244,10 @@ private:
     std::set<RtInternalIdentifier> invalidInstances_;
     std::set<RtInternalIdentifier> invalidContainers_;
     UnknownFields unknownFields_;
+    /// Each unknown name by its hash, so that a name costs a few words however long it is. Two names that share a
+    /// hash count once: for a count in a message, that chance is small enough.
+    std::unordered_set<std::size_t> unknownNames_;
+    std::optional<std::string> lastUnknownName_;
 
     IndexVector maxIndex_;
     int maxZeile_ = 0;

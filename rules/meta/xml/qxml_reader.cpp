@@ -61,7 +61,7 @@ void QXMLReader::read(std::string_view xml, const XMLReaderErgebnis& ergebnis, I
     addPayload(input, xml, settings_.wrapNutzdaten);
 
     std::unique_ptr<SaxDriver> driver = takeDriver();
-    QXMLNutzdatenHandler handler(settings_, ergebnis, driver->transcoder(), logger, fehler);
+    QXMLNutzdatenHandler handler(settings_, ergebnis, driver->transcoder(), logger, fehler, xml.size());
     if (const auto failure = driver->parse(input, handler)) {
         // The driver is not kept, so nothing of a broken parse can reach the next one.
         throw XMLException("", "", "", "Fehler beim Parsen des qXMLs: " + *failure);
@@ -69,7 +69,8 @@ void QXMLReader::read(std::string_view xml, const XMLReaderErgebnis& ergebnis, I
     keepDriver(std::move(driver));
 
     if (logger.isDebugEnabled()) {
-        logger.debug(qxmlDebugOutput(*ergebnis.SteuerungsInformation, *ergebnis.Daten));
+        logger.debug(
+            qxmlDebugOutput(*ergebnis.SteuerungsInformation, *ergebnis.Daten, qxmlDebugOutputRoom(xml.size())));
     }
 } catch (const xercesc::OutOfMemoryException&) {
     // Xerces lacks memory in its own way, while the source, the driver or the handler are made.

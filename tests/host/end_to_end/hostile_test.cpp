@@ -126,26 +126,40 @@ std::string tenMegabytes() {
     return text;
 }
 
-/// Elements that no field knows, one inside the other, around as many leaves.
-std::string unknownAround(const std::vector<std::string>& names, int leaves) {
+/// Elements that no field knows, one inside the other, around as many leaves, of one name or each of its own.
+std::string unknownAround(const std::vector<std::string>& names, int leaves, bool distinct = false) {
     std::string elements;
     for (const std::string& name : names) {
         elements += '<' + name + '>';
     }
     for (int n = 0; n < leaves; ++n) {
-        elements += "<b>1</b>";
+        elements += distinct ? "<u" + std::to_string(n) + ">1</u" + std::to_string(n) + '>' : "<b>1</b>";
     }
     std::for_each(names.rbegin(), names.rend(),
                   [&elements](const std::string& name) { elements += "</" + name + '>'; });
     return elements;
 }
 
-std::string longNamesAroundLeaves(const std::string& march) {
+std::vector<std::string> fourteenLongNames() {
     std::vector<std::string> names;
     for (char letter = 'a'; names.size() < 14; ++letter) {
         names.emplace_back(250, letter);
     }
-    return replaced(march, "<Steuerfall>", "<Steuerfall>" + unknownAround(names, 300'000));
+    return names;
+}
+
+std::string longNamesAroundLeaves(const std::string& march) {
+    return replaced(march, "<Steuerfall>", "<Steuerfall>" + unknownAround(fourteenLongNames(), 300'000));
+}
+
+template <int leaves>
+std::string longNamesAroundDistinctLeaves(const std::string& march) {
+    return replaced(march, "<Steuerfall>", "<Steuerfall>" + unknownAround(fourteenLongNames(), leaves, true));
+}
+
+template <int leaves>
+std::string distinctLeaves(const std::string& march) {
+    return replaced(march, "<Steuerfall>", "<Steuerfall>" + unknownAround({}, leaves, true));
 }
 
 std::string shortNamesAroundLeaves(const std::string& march) {
@@ -166,6 +180,26 @@ std::string longKz09(const std::string& march) {
     }
     value += '*';
     return replaced(march, "<Kz09>12345<", "<Kz09>" + value + '<');
+}
+
+/// Each of 200 blocks as deep as the reader allows, with a leaf that no field knows at each level.
+std::string leavesAtEachLevel(const std::string& march) {
+    std::string levels;
+    for (int n = 0; n < 248; ++n) {
+        levels += "<e" + std::to_string(n) + "><l>1</l>";
+    }
+    for (int n = 247; n >= 0; --n) {
+        levels += "</e" + std::to_string(n) + '>';
+    }
+    const std::string_view end = "</Nutzdatenblock>";
+    const std::size_t begin = march.find("<Nutzdatenblock>");
+    const std::size_t length = march.find(end) + end.size() - begin;
+    const std::string block = replaced(march.substr(begin, length), "<Steuerfall>", "<Steuerfall>" + levels);
+    std::string blocks;
+    for (int ticket = 1; ticket <= 200; ++ticket) {
+        blocks += replaced(block, "<NutzdatenTicket>1<", "<NutzdatenTicket>" + std::to_string(ticket) + '<');
+    }
+    return std::string(march).replace(begin, length, blocks);
 }
 
 /// The block of the example, without line breaks and indentation, 50,000 times with a ticket of its own.
@@ -340,7 +374,15 @@ TEST_F(HostileMemory, StaysWithinFortyMegabytesAndTwelveTimesTheRequestBeyondThe
         {"230 nested short names around 200,000 leaves", shortNamesAroundLeaves, TAVO_GLOBAL_PRUEF_FEHLER,
          "feldUnbekannt"},
         {"a Kz09 of 3 million characters", longKz09, TAVO_GLOBAL_PRUEF_FEHLER, "wertZuLang"},
+        {"200 blocks of 248 levels with a leaf at each", leavesAtEachLevel, TAVO_GLOBAL_PRUEF_FEHLER, "feldUnbekannt"},
         {"50,000 sound blocks", fiftyThousandSoundBlocks, TAVO_OK, ""},
+        // As many distinct names and paths as the reader takes, and far more.
+        {"9,900 distinct leaves", distinctLeaves<9'900>, TAVO_GLOBAL_PRUEF_FEHLER, "feldUnbekannt"},
+        {"131,000 distinct leaves", distinctLeaves<131'000>, TAVO_IO_PARSE_FEHLER, ""},
+        {"14 nested long names around 300 distinct leaves", longNamesAroundDistinctLeaves<300>,
+         TAVO_GLOBAL_PRUEF_FEHLER, "feldUnbekannt"},
+        {"14 nested long names around 9,000 distinct leaves", longNamesAroundDistinctLeaves<9'000>,
+         TAVO_IO_PARSE_FEHLER, ""},
     };
     for (const auto& c : cases) {
         std::string xml = c.request(march);
@@ -350,6 +392,7 @@ TEST_F(HostileMemory, StaysWithinFortyMegabytesAndTwelveTimesTheRequestBeyondThe
         EXPECT_EQ(peak.firstFinding.data(), c.firstFinding) << c.what;
         EXPECT_LE(peak.residentBytes, allowanceBytes + bytesPerByteOfRequest * size + static_cast<long>(peak.keptBytes))
             << c.what << ": a request of " << size << " bytes, findings of " << peak.keptBytes << " bytes";
+        EXPECT_LE(static_cast<long>(peak.keptBytes), bytesPerByteOfRequest * size) << c.what;
     }
 }
 

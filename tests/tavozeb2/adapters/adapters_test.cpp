@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <vector>
 
 #include "tavozeb2/adapters/defdaten_steuernummer_impl.h"
 #include "tavozeb2/adapters/zeb_ergebnis_adapter.h"
@@ -98,6 +99,22 @@ TEST_F(LoggerAdapter, AsksTheSettingsForTheDebugSwitchEveryTime) {
     host.offersSettings = false;
     EXPECT_FALSE(ZebLoggerAdapter(host).isDebugEnabled());
     EXPECT_TRUE(ZebLoggerAdapter(host).isInfoEnabled());
+}
+
+TEST_F(LoggerAdapter, AnswersForInfoWarningsAndErrorsWhetherTheHostTakesTheirLines) {
+    const ZebLoggerAdapter logger(host);
+    const auto enabled = [&] {
+        return std::vector<bool>{logger.isInfoEnabled(), logger.isWarnEnabled(), logger.isErrorEnabled(),
+                                 logger.isFatalEnabled()};
+    };
+    host.logLevel = iface::LogLevel::Debug;
+    EXPECT_THAT(enabled(), ElementsAre(true, true, true, true));
+    host.logLevel = iface::LogLevel::Info;
+    EXPECT_THAT(enabled(), ElementsAre(false, true, true, true));
+    host.logLevel = iface::LogLevel::Error;
+    EXPECT_THAT(enabled(), ElementsAre(false, false, true, true));
+    host.offersLogger = false;
+    EXPECT_THAT(enabled(), ElementsAre(false, false, false, false));
 }
 
 TEST(DefdatenAdapter, HoldsTheHostsLastAnswer) {

@@ -88,7 +88,7 @@ TEST_F(Block, TheDumpNamesTheFieldsButNotTheirValues) {
                             "1 ZEBDaten  Nutzdaten mit 0 Feldern."));
 
     clearLog();
-    host.logLevel = iface::LogLevel::Error;
+    host.logLevel = iface::LogLevel::Info;
     blocks().dump();
     ZEBErklDaten().dump();
     EXPECT_THAT(host.lines,

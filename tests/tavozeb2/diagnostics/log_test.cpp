@@ -10,13 +10,14 @@ namespace {
 
 using Log = FrameTest;
 
-TEST_F(Log, JoinsItsPartsAndLeavesFilteringToTheHost) {
+TEST_F(Log, JoinsItsPartsAndSendsNoLineOfALevelThatTheHostDoesNotWant) {
     host.logLevel = LogLevel::Warning;
     logInfo("below the level");
     logWarning("a", std::string("b"), 'c', -1234567, std::size_t{8});
+    logError("above it");
     host.offersLogger = false;
     logError("nobody listens");
-    EXPECT_THAT(host.lines, ElementsAre("2 below the level", "3 abc-12345678"));
+    EXPECT_THAT(host.lines, ElementsAre("3 abc-12345678", "4 above it"));
 }
 
 TEST_F(Log, ATraceScopeClosesWhenAnExceptionLeavesIt) {

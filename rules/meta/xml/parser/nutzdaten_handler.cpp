@@ -10,6 +10,14 @@ constexpr int maxDepth = 256;
 constexpr const XMLCh* tooDeep = u"Die Elemente sind tiefer als 256 Ebenen verschachtelt.";
 constexpr std::size_t maxPathLength = 4096;
 constexpr const XMLCh* tooLong = u"Der Pfad eines Elements ist laenger als 4096 Zeichen.";
+// Each distinct path is kept whole, so countless short elements below one long path would still cost the square of
+// the text's size. A return has some hundred paths of some dozens of characters, far within the room; the share of
+// each byte leaves room as well for a leaf at each of 256 levels, or for thousands of fields that no field knows
+// below groups of long names, which the check then lists.
+constexpr std::size_t pathsRoom = 65'536;
+constexpr std::size_t pathsPerPayloadByte = 128;
+constexpr const XMLCh* tooManyPaths =
+    u"Die verschiedenen Pfade der Elemente sind zusammen laenger als 65536 Zeichen und das 128-Fache der Nutzdaten.";
 
 }  // namespace
 
@@ -44,6 +52,12 @@ std::optional<std::string> NutzdatenHandler::takeLeafText() {
 void NutzdatenHandler::checkPathLength(std::string_view path) {
     if (path.size() > maxPathLength) {
         refuse(tooLong);
+    }
+}
+
+void NutzdatenHandler::checkPathsLength(std::size_t pathsLength, std::size_t payloadSize) {
+    if (pathsLength > pathsRoom + pathsPerPayloadByte * payloadSize) {
+        refuse(tooManyPaths);
     }
 }
 

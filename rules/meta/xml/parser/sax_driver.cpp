@@ -15,6 +15,9 @@ namespace {
 // the square of the text's size.
 constexpr int maxDeclaredAttributes = 64;
 constexpr std::size_t maxDeclaredAttributeLength = 256;
+// The parser keeps a declaration of each distinct element name until the parse ends, some hundreds of bytes, and the
+// readers a path for each. A return names some hundred elements, so this bound leaves room for any of them.
+constexpr XMLSize_t maxElementNames = 10'000;
 
 }  // namespace
 
@@ -32,6 +35,10 @@ public:
 
     /// Once Xerces has met XML 1.1, it reads every later text by the rules of that version.
     bool hasMetXml11() const { return hasMetXml11_; }
+    /// The distinct element names of all parses so far, each of which the parser keeps a declaration of.
+    XMLSize_t namesMet() const { return namesMet_; }
+    /// Bounds the names that the next parse may add.
+    void beginParse() { namesBeforeParse_ = namesMet_; }
 
 private:
     void XMLDecl(const XMLCh* version, const XMLCh* /*encoding*/, const XMLCh* /*standalone*/,
@@ -45,6 +52,19 @@ private:
     }
 
     void startIntSubset() override { declaredAttributes_ = 0; }
+
+    // The parser numbers the element names as it first meets them, from 1, and keeps them from one parse to the next.
+    void startElement(const xercesc::XMLElementDecl& element, unsigned int uriId, const XMLCh* prefix,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount, bool isEmpty,
+                      bool isRoot) override {
+        if (element.getId() > namesMet_) {
+            namesMet_ = element.getId();
+            if (namesMet_ - namesBeforeParse_ > maxElementNames) {
+                refuse(u"Die Nutzdaten enthalten mehr als 10000 verschiedene Elementnamen.");
+            }
+        }
+        SAX2XMLReaderImpl::startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
+    }
 
     void attDef(const xercesc::DTDElementDecl& /*element*/, const xercesc::DTDAttDef& attribute,
                 bool /*isIgnored*/) override {
@@ -62,15 +82,19 @@ private:
 
     int declaredAttributes_ = 0;
     bool hasMetXml11_ = false;
+    XMLSize_t namesMet_ = 0;
+    XMLSize_t namesBeforeParse_ = 0;
 };
 
 SaxDriver::SaxDriver() = default;
 SaxDriver::~SaxDriver() = default;
 
 std::optional<std::string> SaxDriver::parse(const xercesc::InputSource& input, NutzdatenHandler& handler) {
-    if (!parser_ || parser_->hasMetXml11()) {
+    // A parser that has met many names over its parses is renewed, so that it holds no more than one parse adds.
+    if (!parser_ || parser_->hasMetXml11() || parser_->namesMet() > maxElementNames) {
         parser_ = std::make_unique<Parser>();
     }
+    parser_->beginParse();
     parser_->setContentHandler(&handler);
     parser_->setErrorHandler(&handler);
     // Without a DTD handler the scanner reports no declarations.

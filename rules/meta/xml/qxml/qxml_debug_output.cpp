@@ -44,23 +44,37 @@ std::string fieldName(const IIdentifier& identifier) {
     return name;
 }
 
-std::string testfall(const std::string& datenartVersion, const IDaten& daten) {
+std::string leftOutNote(std::size_t leftOut) {
+    return "<!-- Weitere " + std::to_string(leftOut) + (leftOut == 1 ? " Feld ist" : " Felder sind") +
+           " nicht aufgefuehrt. -->";
+}
+
+std::string testfall(const std::string& datenartVersion, const IDaten& daten, std::size_t room) {
     std::string text = R"(<Testfall aktiv="ja" nr="0" beschreibung="Datenartversion laut qXML-Reader: )" +
                        datenartVersion + R"(" methodName="checkAll"><Daten>)";
+    const std::size_t start = text.size();
+    std::size_t leftOut = 0;
     for (const auto cursor = daten.createIterator(); cursor->hasNext(); cursor->next()) {
-        text += R"(<Feld name=")" + fieldName(cursor->getIdentifier()) + R"("/>)";
+        if (text.size() - start >= room) {
+            ++leftOut;
+        } else {
+            text += R"(<Feld name=")" + fieldName(cursor->getIdentifier()) + R"("/>)";
+        }
+    }
+    if (leftOut > 0) {
+        text += leftOutNote(leftOut);
     }
     return text + "</Daten><Ergebnis></Ergebnis></Testfall>";
 }
 
 }  // namespace
 
-std::string qxmlDebugOutput(const ISteuerungsInformation& steuerung, const IDaten& daten) {
+std::string qxmlDebugOutput(const ISteuerungsInformation& steuerung, const IDaten& daten, std::size_t room) {
     const std::string art = steuerung.getArt();
     const std::string version = steuerung.getVersion();
     const std::string heading = "Ergebnis des qXML-Readers (" + art + "_" + version + "): ";
     try {
-        return heading + testfall(art + "-" + version, daten);
+        return heading + testfall(art + "-" + version, daten, room);
     } catch (const std::exception& exception) {
         return heading + "Beim Erstellen der Debug-Ausgabe fliegt folgende Exception: " + exception.what();
     }

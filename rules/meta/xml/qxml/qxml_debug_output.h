@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 
 namespace varnekrules_54_0 {
@@ -9,6 +11,15 @@ class ISteuerungsInformation;
 
 /// The outcome of a read for the debug log, in the form of a test case. It names every field instance, such as
 /// "/[]/Wurzel[1]/Gruppe[2]/Feld[1]", and holds no value. When `daten` throws, the text says so instead.
-std::string qxmlDebugOutput(const ISteuerungsInformation& steuerung, const IDaten& daten);
+/// Once the fields named take `room` characters, it names no more and says at the end how many it left out.
+std::string qxmlDebugOutput(const ISteuerungsInformation& steuerung, const IDaten& daten,
+                            std::size_t room = std::numeric_limits<std::size_t>::max());
+
+/// The room of the debug output of a payload of `payloadSize` bytes. Each field that a payload names costs a few bytes
+/// of it and a line of its path, so far more room than any return fills, and yet it keeps the text in proportion to
+/// the payload when countless fields share a long path.
+constexpr std::size_t qxmlDebugOutputRoom(std::size_t payloadSize) {
+    return 65'536 + 8 * payloadSize;
+}
 
 }  // namespace varnekrules_54_0

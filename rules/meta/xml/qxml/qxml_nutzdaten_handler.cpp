@@ -18,6 +18,9 @@ constexpr std::string_view anhaengePath = "/Anhaenge";
 // Room that the path and the frames take at the start, which most payloads never outgrow.
 constexpr std::size_t expectedPathLength = 256;
 constexpr std::size_t expectedDepth = 16;
+// Distinct names among the children of each open element, summed over the payload, for which the table takes room
+// at the start: a return of the usual boxes has some 30.
+constexpr std::size_t expectedSiblings = 32;
 
 constexpr std::array<std::u16string_view, 4> rootAttributes = {u"version", u"art", u"rabeId", u"verifikationsId"};
 
@@ -61,7 +64,7 @@ std::string commaSeparated(const std::vector<int>& indices) {
 
 QXMLNutzdatenHandler::QXMLNutzdatenHandler(const QXMLSettings& settings, const XMLReaderErgebnis& ergebnis,
                                            UniversalStringTranscoder& transcoder, ILogger& logger,
-                                           XMLFehlerListe& fehler)
+                                           XMLFehlerListe& fehler, std::size_t payloadSize)
     : NutzdatenHandler(transcoder, logger),
       settings_(settings),
       steuerung_(*ergebnis.SteuerungsInformation),
@@ -69,10 +72,29 @@ QXMLNutzdatenHandler::QXMLNutzdatenHandler(const QXMLSettings& settings, const X
       aliase_(ergebnis.Aliase),
       rabeDaten_(settings.readRabeDaten ? ergebnis.RabeDaten : nullptr),
       fehler_(fehler),
-      logsValues_(logger.isDebugEnabled()) {
+      logsValues_(logger.isDebugEnabled()),
+      payloadSize_(payloadSize) {
     frames_.reserve(expectedDepth);
-    frames_.push_back({0, ++framesOpened_});
+    siblingCounts_.reserve(expectedSiblings);
+    pathSteps_.reserve(expectedSiblings);
+    frames_.push_back({0, ++framesOpened_, 0});
     position_.reserve(expectedPathLength, expectedDepth);
+}
+
+void* QXMLNutzdatenHandler::TableResource::do_allocate(std::size_t bytes, std::size_t alignment) {
+    if (!bufferTaken_ && bytes <= buffer_.size() && alignment <= alignof(std::max_align_t)) {
+        bufferTaken_ = true;
+        return buffer_.data();
+    }
+    return ::operator new(bytes, std::align_val_t(alignment));
+}
+
+void QXMLNutzdatenHandler::TableResource::do_deallocate(void* table, std::size_t /*bytes*/, std::size_t alignment) {
+    if (table == buffer_.data()) {
+        bufferTaken_ = false;
+    } else {
+        ::operator delete(table, std::align_val_t(alignment));
+    }
 }
 
 void QXMLNutzdatenHandler::openElement(const XMLCh* /*uri*/, const XMLCh* localName,
@@ -190,16 +212,26 @@ std::string_view QXMLNutzdatenHandler::stepOf(std::u16string_view name) {
 
 void QXMLNutzdatenHandler::pushStep(std::string_view step) {
     const std::size_t parentPathLength = position_.getName().size();
-    position_.descend(step, countChild(step));
+    const std::size_t hash = std::hash<std::string_view>()(step);
+    position_.descend(step, countChild(step, hash));
     checkPathLength(position_.getName());
-    frames_.push_back({parentPathLength, ++framesOpened_});
+    frames_.push_back({parentPathLength, ++framesOpened_, pathStepOf(step, hash)});
 }
 
-// The table mixes the bits of the hash that it is given, so a sum of the two suffices.
-int QXMLNutzdatenHandler::countChild(std::string_view step) {
+// The tables mix the bits of the hash that they are given, so a sum of the two suffices.
+int QXMLNutzdatenHandler::countChild(std::string_view step, std::size_t hash) {
     const std::size_t parent = frames_.back().number;
-    const Sibling sibling{parent, step, std::hash<std::string_view>()(step) + parent};
-    return ++siblingCounts_.try_emplace(sibling, 0).first->second;
+    return ++siblingCounts_.try_emplace(Sibling{parent, step, hash + parent}, 0).first->second;
+}
+
+std::size_t QXMLNutzdatenHandler::pathStepOf(std::string_view step, std::size_t hash) {
+    const std::size_t parent = frames_.back().pathStep;
+    const auto [entry, isNew] = pathSteps_.try_emplace(Sibling{parent, step, hash + parent}, pathSteps_.size() + 1);
+    if (isNew) {
+        pathsLength_ += position_.getName().size();
+        checkPathsLength(pathsLength_, payloadSize_);
+    }
+    return entry->second;
 }
 
 std::string_view QXMLNutzdatenHandler::keep(std::string_view name) {

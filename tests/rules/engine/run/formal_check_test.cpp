@@ -95,6 +95,37 @@ TEST(FormalCheck, ReportsEachUnknownNameOnceAndLast) {
     EXPECT_EQ(describe(run.findings()[2].identifier), "/Z[0,0]@0");
 }
 
+TEST(FormalCheck, ListsSixteenUnknownNamesAndSaysInTheLastHowManyItLeftOut) {
+    const std::string unsupported =
+        "wird im angegebenen Veranlagungszeitraum bzw. bei der angegebenen Veranlagungsart nicht unterstützt.";
+    const struct {
+        int names;
+        std::string lastEnding;
+    } cases[] = {
+        {16, unsupported},
+        {17, unsupported + " Ein weiteres Feld, das nicht unterstützt wird, ist nicht aufgeführt."},
+        {40, unsupported + " Weitere 24 Felder, die nicht unterstützt werden, sind nicht aufgeführt."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.names);
+        TestRun run;
+        // Backwards and twice each, so that the list must give up names that it held.
+        for (int round = 0; round < 2; ++round) {
+            for (int n = c.names; n >= 1; --n) {
+                run.add("/Z" + std::to_string(100 + n), {1}, "a");
+            }
+        }
+        const auto& findings = run.findings();
+        ASSERT_EQ(findings.size(), 16U);
+        for (int n = 0; n < 16; ++n) {
+            EXPECT_EQ(findings[n].schluessel, "feldUnbekannt");
+            EXPECT_EQ(describe(findings[n].identifier), "/Z" + std::to_string(101 + n) + "[0]");
+        }
+        EXPECT_THAT(findings[14].text, testing::EndsWith(unsupported));
+        EXPECT_THAT(findings[15].text, testing::EndsWith(c.lastEnding));
+    }
+}
+
 TEST(FormalCheck, StoresValuesAsGivenAndInInternalForm) {
     TestRun run;
     run.parameters.darstellung.setWert("DezimalTrenner", ",");

@@ -228,6 +228,60 @@ TEST(QXMLReader, RefusesAPathOfMoreThan4096Characters) {
     EXPECT_EQ(within("<ab/>").failure, parseFailure + "Der Pfad eines Elements ist laenger als 4096 Zeichen.");
 }
 
+TEST(QXMLReader, RefusesMoreThan10000DistinctElementNamesInOneRead) {
+    const QXMLReader reader(true);
+    const auto withNames = [&](int names, const std::string& name = "u") {
+        std::string xml = "<W>";
+        for (int n = 1; n < names; ++n) {
+            xml += "<" + name + std::to_string(n) + "/>";
+        }
+        return Reading(reader, xml + "</W>");
+    };
+    // Each read may name as many again.
+    for (const std::string name : {"u", "v"}) {
+        const Reading reading = withNames(10'000, name);
+        EXPECT_EQ(reading.failure, "");
+        EXPECT_EQ(reading.daten.lines.size(), 9'999U);
+    }
+    EXPECT_EQ(withNames(10'001).failure,
+              parseFailure + "Die Nutzdaten enthalten mehr als 10000 verschiedene Elementnamen.");
+    EXPECT_EQ(read("<W>" + repeated("<a/>", 20'000) + "</W>").daten.lines.size(), 20'000U);
+}
+
+TEST(QXMLReader, RefusesDistinctPathsThatTogetherFarOutgrowThePayload) {
+    const auto below = [](const std::string& children) {
+        std::string xml = "<W>";
+        for (char name = 'a'; name < 'a' + 14; ++name) {
+            xml += "<" + std::string(250, name) + ">";
+        }
+        xml += children;
+        for (char name = 'a' + 13; name >= 'a'; --name) {
+            xml += "</" + std::string(250, name) + ">";
+        }
+        return read(xml + "</W>");
+    };
+    std::string distinct;
+    for (int leaf = 0; leaf < 1000; ++leaf) {
+        distinct += "<u" + std::to_string(leaf) + "/>";
+    }
+    // 1,000 paths of some 3,500 characters each, in a payload of some 14,000 bytes.
+    EXPECT_EQ(below(distinct).failure,
+              parseFailure +
+                  "Die verschiedenen Pfade der Elemente sind zusammen laenger als 65536 Zeichen und das 128-Fache der "
+                  "Nutzdaten.");
+    // One path for all the leaves.
+    EXPECT_EQ(below(repeated("<u/>", 20'000)).daten.lines.size(), 20'000U);
+    // The paths of a leaf at each of 248 levels, 266,000 characters together, in a payload of 5,000 bytes.
+    std::string levels;
+    for (int level = 0; level < 248; ++level) {
+        levels += "<e" + std::to_string(level) + "><l>1</l>";
+    }
+    for (int level = 247; level >= 0; --level) {
+        levels += "</e" + std::to_string(level) + ">";
+    }
+    EXPECT_EQ(read("<W>" + levels + "</W>").daten.lines.size(), 248U);
+}
+
 TEST(QXMLReader, CarriesNothingFromOneReadToTheNext) {
     const QXMLReader reader(true);
     for (const char* earlier : {"<!DOCTYPE W [<!ATTLIST A extra CDATA 'x'>]><W version='1'><A/></W>",
@@ -289,6 +343,46 @@ TEST(QXMLDebugOutput, NamesFieldsWhoseIndicesDoNotMatchTheirSteps) {
         daten.addWert(c.identifier, "x");
         EXPECT_THAT(qxmlDebugOutput(RecordingSteering(), daten), HasSubstr(c.name));
     }
+}
+
+TEST(QXMLDebugOutput, NamesNoMoreFieldsOnceTheyFillTheRoomAndSaysHowManyItLeftOut) {
+    DatenImpl daten;
+    for (const char* path : {"/A", "/B", "/C"}) {
+        daten.addWert(RtExternalIdentifier(path, {1}, -2), "x");
+    }
+    // Each field takes 23 characters, such as <Feld name="/[]/A[1]"/>.
+    const struct {
+        std::size_t room;
+        const char* fields;
+    } cases[] = {
+        {69, R"(<Feld name="/[]/A[1]"/><Feld name="/[]/B[1]"/><Feld name="/[]/C[1]"/>)"},
+        {47, R"(<Feld name="/[]/A[1]"/><Feld name="/[]/B[1]"/><Feld name="/[]/C[1]"/>)"},
+        {46, R"(<Feld name="/[]/A[1]"/><Feld name="/[]/B[1]"/><!-- Weitere 1 Feld ist nicht aufgefuehrt. -->)"},
+        {1, R"(<Feld name="/[]/A[1]"/><!-- Weitere 2 Felder sind nicht aufgefuehrt. -->)"},
+        {0, R"(<!-- Weitere 3 Felder sind nicht aufgefuehrt. -->)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(qxmlDebugOutput(RecordingSteering(), daten, c.room),
+                    HasSubstr(std::string("<Daten>") + c.fields + "</Daten>"))
+            << c.room;
+    }
+}
+
+TEST(QXMLReader, KeepsTheDebugOutputInProportionToAPayloadOfCountlessFieldsOnALongPath) {
+    const std::string longName(250, 'a');
+    std::string xml = "<W version='7' art='X'>";
+    for (int level = 0; level < 14; ++level) {
+        xml += "<" + longName + ">";
+    }
+    xml += repeated("<b>1</b>", 2000);
+    for (int level = 0; level < 14; ++level) {
+        xml += "</" + longName + ">";
+    }
+    xml += "</W>";
+    const std::vector<std::string> lines = read(xml).logger.lines;
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LT(lines.back().size(), 65'536 + 8 * xml.size() + 4096);
+    EXPECT_THAT(lines.back(), HasSubstr(" Felder sind nicht aufgefuehrt. --></Daten>"));
 }
 
 TEST(QXMLDebugOutput, TellsOfAnExceptionInsteadOfPassingItOn) {
