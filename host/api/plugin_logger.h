@@ -21,7 +21,7 @@ public:
     /// unwinds the stack.
     virtual void log(LogLevel level, std::string_view text) = 0;
 
-    /// The plug-in asks before it dumps a block, and leaves the dump out when the answer is false.
+    /// The plug-in asks before it composes a line, and leaves the line out when the answer is false.
     virtual bool isEnabled(LogLevel level) const = 0;
 };
 

@@ -13,6 +13,9 @@ class TraceScope {
 public:
     /// Throws what composing the entry line throws; the scope is then not entered.
     TraceScope(LogLevel level, std::string_view name) : logger_(getLogger()), level_(level) {
+        if (logger_ != nullptr && !logger_->isEnabled(level_)) {
+            logger_ = nullptr;
+        }
         if (logger_ != nullptr) {
             line_.reserve(detail::usualLineLength);
             line_.append(entryMark).append(name).append("<<");
@@ -41,6 +44,7 @@ private:
     static constexpr std::string_view exitMark = "}} >>";
     static_assert(entryMark.size() == exitMark.size());
 
+    /// Null when the host offers no logger or does not take lines of this level.
     iface::IPluginLogger* logger_;
     LogLevel level_;
     std::string line_;

@@ -29,5 +29,11 @@ TEST_F(Log, ATraceScopeClosesWhenAnExceptionLeavesIt) {
     EXPECT_THAT(host.lines, ElementsAre("2 {{ >>work<<", "2 }} >>work<<"));
 }
 
+TEST_F(Log, ATraceScopeOfALevelThatTheHostDoesNotWantWritesNeitherLine) {
+    host.logLevel = LogLevel::Warning;
+    { const TraceScope trace(LogLevel::Info, "work"); }
+    EXPECT_THAT(host.lines, IsEmpty());
+}
+
 }  // namespace
 }  // namespace tavo::zeb2
