@@ -276,7 +276,9 @@ protected:
                                                                                     "several-employers"}) {
         std::vector<Trial<Case>> trials;
         for (const std::string name : names) {
-            trials.push_back({.name = callName + ' ' + name, .prepare = caseOf(name, stage), .call = call});
+            std::string label = callName + ' ';
+            label += name;
+            trials.push_back({.name = std::move(label), .prepare = caseOf(name, stage), .call = call});
         }
         return trials;
     }

@@ -104,14 +104,14 @@ private:
         std::size_t at = nameEnd(tagStart + 1);
         while (at < text_.size()) {
             const char c = text_[at];
-            if (isSpace(c)) {
-                ++at;
-            } else if (c == '>') {
+            if (c == '>') {
                 scope_.open(declarations);
                 return at + 1;
-            } else if (c == '/' && at + 1 < text_.size() && text_[at + 1] == '>') {
+            }
+            if (c == '/' && at + 1 < text_.size() && text_[at + 1] == '>') {
                 return at + 2;
-            } else if (c == '/') {
+            }
+            if (isSpace(c) || c == '/') {
                 ++at;
             } else {
                 const std::size_t end = nameEnd(at);

@@ -19,7 +19,7 @@ TEST(NamespaceBounds, FindsTheFirstStartTagBeyondABound) {
         std::string text;
         std::optional<NamespaceExcess> excess;
         /// Where the start tag at fault begins.
-        std::string_view faultyTag = "";
+        std::string_view faultyTag{};
     } cases[] = {
         {"<r" + thirtyTwo + "><a/></r>", std::nullopt},
         {"<r" + namespaceDeclarations(33) + "/>", Declarations, "<r"},
