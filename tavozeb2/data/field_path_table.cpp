@@ -13,6 +13,7 @@ const FieldPathTable::Entry& FieldPathTable::intern(std::string_view path) {
     auto found = paths_.find(path);
     if (found == paths_.end()) {
         found = paths_.insert({std::make_shared<const std::string>(path)}).first;
+        textLength_ += path.size();
         rank(*found);
     }
     if (last_ != nullptr) {

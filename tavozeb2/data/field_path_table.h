@@ -38,6 +38,8 @@ public:
     const Entry& intern(std::string_view path);
 
     std::size_t size() const { return paths_.size(); }
+    /// Of the texts of all paths, together.
+    std::size_t textLength() const { return textLength_; }
 
 private:
     void rank(const Entry& entry);
@@ -59,6 +61,7 @@ private:
     const Entry* last_ = nullptr;
     /// The ranked entries, in the order of their texts, each at the place of its rank.
     std::vector<const Entry*> byText_;
+    std::size_t textLength_ = 0;
 };
 
 }  // namespace tavo::zeb2

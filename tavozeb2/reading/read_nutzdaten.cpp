@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "rules/meta/xml/xml_reader.h"
 #include "tavozeb2/data/zeb_erkl_daten.h"
 #include "tavozeb2/data/zeb_nutzdaten_liste.h"
 #include "tavozeb2/diagnostics/progress.h"
@@ -84,8 +85,14 @@ bool readHeader(const XmlResultSet& header, ZEBDaten& block) {
 /// Turns what the envelope's pass found of each "Nutzdatenblock" into a block.
 class BlockReader {
 public:
-    BlockReader(iface::PluginHost& host, const rules::IXMLReader* reader, ReadMode mode, std::size_t blockCount)
-        : host_(host), reader_(reader), mode_(mode), progress_(host, iface::ProgressPhase::Reading, blockCount) {}
+    /// The request has `requestSize` bytes.
+    BlockReader(iface::PluginHost& host, const rules::IXMLReader* reader, ReadMode mode, std::size_t blockCount,
+                std::size_t requestSize)
+        : host_(host),
+          reader_(reader),
+          mode_(mode),
+          progress_(host, iface::ProgressPhase::Reading, blockCount),
+          pathsRoom_(rules::pathsRoom(requestSize)) {}
 
     ResultCode readNext(const XmlResultSet& element) {
         const std::size_t number = blocks_->size() + 1;
@@ -97,11 +104,19 @@ public:
         if (!readHeader(element.getChildResult(headerPath), *block)) {
             return TAVO_IO_PARSE_FEHLER;
         }
-        const ResultCode code = readPayload(element, number, *block);
-        if (code == TAVO_OK) {
-            blocks_->add(std::move(block));
+        if (const ResultCode code = readPayload(element, number, *block); code != TAVO_OK) {
+            return code;
         }
-        return code;
+        // The reader bounds the paths of each payload; those of all payloads together are bounded here, where they
+        // are held. So a request holds at most the room of one payload more than its own.
+        if (paths_->textLength() + paths_->size() * rules::pathCost > pathsRoom_) {
+            logError(
+                "Die verschiedenen Pfade der Nutzdatenbloecke sind zu viele oder zu lang fuer die Groesse der "
+                "XML-Daten");
+            return TAVO_IO_PARSE_FEHLER;
+        }
+        blocks_->add(std::move(block));
+        return TAVO_OK;
     }
 
     /// The request gets the blocks last, so that a host's progress callback that throws leaves it without them.
@@ -133,6 +148,7 @@ private:
     std::unique_ptr<ZEBNutzdatenListe> blocks_ = std::make_unique<ZEBNutzdatenListe>();
     /// Each path that the request names is held once, for all its blocks.
     std::shared_ptr<FieldPathTable> paths_ = std::make_shared<FieldPathTable>();
+    const std::size_t pathsRoom_;
 };
 
 }  // namespace
@@ -166,7 +182,7 @@ ResultCode readNutzdaten(iface::PluginHost& host, iface::IProcessingRequest& req
         return TAVO_IO_PARSE_FEHLER;
     }
 
-    BlockReader blocks(host, reader, mode, elements.size());
+    BlockReader blocks(host, reader, mode, elements.size(), request.getXml().size());
     for (XmlResultSet& element : elements) {
         if (const ResultCode code = blocks.readNext(element); code != TAVO_OK) {
             return code;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -26,6 +27,16 @@ struct XMLReaderErgebnis {
     IRabeDaten* RabeDaten = nullptr;
 };
 
+/// What a receiver holds for each distinct path besides its text, as a count of characters.
+inline constexpr std::size_t pathCost = 256;
+
+/// What the distinct paths of `bytes` of XML may cost together, each its characters and `pathCost`. A return has some
+/// hundred paths of some dozens of characters, far within the room; it leaves enough as well for a leaf at each of 256
+/// levels, or for a thousand fields that no field knows below groups of long names, which the check then lists.
+constexpr std::size_t pathsRoom(std::size_t bytes) {
+    return std::size_t{8} * 1024 * 1024 + 2 * bytes;
+}
+
 /// The faults that did not stop a read, in document order: first the code, second the message.
 using XMLFehlerListe = std::vector<std::pair<std::string, std::string>>;
 
@@ -37,7 +48,8 @@ public:
     /// Hands what `xml` holds to the receivers of `ergebnis` as it is found, and appends to `fehler`.
     ///
     /// Throws `XMLException` when the text is not well-formed, declares an entity or attributes beyond all measure, or
-    /// has a path of more than 256 levels or 4096 bytes; and when a receiver throws. What was handed over until then
+    /// has a path of more than 256 levels or 4096 bytes or distinct paths beyond `pathsRoom`; and when a receiver
+    /// throws. What was handed over until then
     /// stays.
     virtual void read(std::string_view xml, const XMLReaderErgebnis& ergebnis, ILogger& logger,
                       XMLFehlerListe& fehler) const = 0;

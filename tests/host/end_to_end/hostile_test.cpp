@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -183,6 +184,21 @@ std::string longKz09(const std::string& march) {
 }
 
 /// Each of 200 blocks as deep as the reader allows, with a leaf that no field knows at each level.
+/// The request with `count` copies of its block, the n-th of the ticket n and with `unknown(n)` at the start of its
+/// Steuerfall.
+std::string blocks(const std::string& march, int count, const std::function<std::string(int)>& unknown) {
+    const std::string_view end = "</Nutzdatenblock>";
+    const std::size_t begin = march.find("<Nutzdatenblock>");
+    const std::size_t length = march.find(end) + end.size() - begin;
+    const std::string block = march.substr(begin, length);
+    std::string blocks;
+    for (int ticket = 1; ticket <= count; ++ticket) {
+        blocks += replaced(replaced(block, "<Steuerfall>", "<Steuerfall>" + unknown(ticket)), "<NutzdatenTicket>1<",
+                           "<NutzdatenTicket>" + std::to_string(ticket) + '<');
+    }
+    return std::string(march).replace(begin, length, blocks);
+}
+
 std::string leavesAtEachLevel(const std::string& march) {
     std::string levels;
     for (int n = 0; n < 248; ++n) {
@@ -191,15 +207,28 @@ std::string leavesAtEachLevel(const std::string& march) {
     for (int n = 247; n >= 0; --n) {
         levels += "</e" + std::to_string(n) + '>';
     }
-    const std::string_view end = "</Nutzdatenblock>";
-    const std::size_t begin = march.find("<Nutzdatenblock>");
-    const std::size_t length = march.find(end) + end.size() - begin;
-    const std::string block = replaced(march.substr(begin, length), "<Steuerfall>", "<Steuerfall>" + levels);
-    std::string blocks;
-    for (int ticket = 1; ticket <= 200; ++ticket) {
-        blocks += replaced(block, "<NutzdatenTicket>1<", "<NutzdatenTicket>" + std::to_string(ticket) + '<');
+    return blocks(march, 200, [&levels](int) { return levels; });
+}
+
+// Each payload within what it may hold alone, the request far beyond.
+std::string longNamesOfTheirOwnAroundDistinctLeaves(const std::string& march) {
+    return blocks(march, 40, [](int ticket) {
+        std::vector<std::string> names = fourteenLongNames();
+        for (std::string& name : names) {
+            name += std::to_string(ticket);
+        }
+        return unknownAround(names, 400, true);
+    });
+}
+
+// A path of its own for each leaf, each short.
+std::string groupsAroundDistinctLeaves(const std::string& march) {
+    const std::string leaves = unknownAround({}, 9'000, true);
+    std::string groups;
+    for (int n = 0; n < 40; ++n) {
+        groups += "<g" + std::to_string(n) + '>' + leaves + "</g" + std::to_string(n) + '>';
     }
-    return std::string(march).replace(begin, length, blocks);
+    return replaced(march, "<Steuerfall>", "<Steuerfall>" + groups);
 }
 
 /// The block of the example, without line breaks and indentation, 50,000 times with a ticket of its own.
@@ -383,6 +412,9 @@ TEST_F(HostileMemory, StaysWithinFortyMegabytesAndTwelveTimesTheRequestBeyondThe
          TAVO_GLOBAL_PRUEF_FEHLER, "feldUnbekannt"},
         {"14 nested long names around 9,000 distinct leaves", longNamesAroundDistinctLeaves<9'000>,
          TAVO_IO_PARSE_FEHLER, ""},
+        {"40 blocks of 400 distinct leaves below 14 long names of their own", longNamesOfTheirOwnAroundDistinctLeaves,
+         TAVO_IO_PARSE_FEHLER, ""},
+        {"40 groups around the same 9,000 distinct leaves", groupsAroundDistinctLeaves, TAVO_IO_PARSE_FEHLER, ""},
     };
     for (const auto& c : cases) {
         std::string xml = c.request(march);

@@ -1,6 +1,7 @@
 #include "rules/meta/xml/parser/nutzdaten_handler.h"
 
 #include "rules/base/logging/logger.h"
+#include "rules/meta/xml/xml_reader.h"
 
 namespace varnekrules_54_0 {
 namespace {
@@ -10,14 +11,11 @@ constexpr int maxDepth = 256;
 constexpr const XMLCh* tooDeep = u"Die Elemente sind tiefer als 256 Ebenen verschachtelt.";
 constexpr std::size_t maxPathLength = 4096;
 constexpr const XMLCh* tooLong = u"Der Pfad eines Elements ist laenger als 4096 Zeichen.";
-// Each distinct path is kept whole, so countless short elements below one long path would still cost the square of
-// the text's size. A return has some hundred paths of some dozens of characters, far within the room; the share of
-// each byte leaves room as well for a leaf at each of 256 levels, or for thousands of fields that no field knows
-// below groups of long names, which the check then lists.
-constexpr std::size_t pathsRoom = 65'536;
-constexpr std::size_t pathsPerPayloadByte = 128;
+// Each distinct path is kept whole, and with some words besides, so countless elements below one long path would cost
+// the square of the text's size, and countless short distinct paths many times their bytes.
 constexpr const XMLCh* tooManyPaths =
-    u"Die verschiedenen Pfade der Elemente sind zusammen laenger als 65536 Zeichen und das 128-Fache der Nutzdaten.";
+    u"Die verschiedenen Pfade der Elemente sind zu viele oder zu lang fuer die "
+    u"Groesse der Nutzdaten.";
 
 }  // namespace
 
@@ -55,8 +53,8 @@ void NutzdatenHandler::checkPathLength(std::string_view path) {
     }
 }
 
-void NutzdatenHandler::checkPathsLength(std::size_t pathsLength, std::size_t payloadSize) {
-    if (pathsLength > pathsRoom + pathsPerPayloadByte * payloadSize) {
+void NutzdatenHandler::checkPathsCost(std::size_t pathsCost, std::size_t payloadSize) {
+    if (pathsCost > pathsRoom(payloadSize)) {
         refuse(tooManyPaths);
     }
 }

@@ -42,9 +42,9 @@ protected:
 
     /// Ends the parse when a path has grown too long. To be called after every step that is added.
     void checkPathLength(std::string_view path);
-    /// Ends the parse when the distinct paths of a payload of `payloadSize` bytes have together grown to
-    /// `pathsLength` characters, too many for its size. To be called after every path that is new.
-    void checkPathsLength(std::size_t pathsLength, std::size_t payloadSize);
+    /// Ends the parse when the distinct paths of a payload of `payloadSize` bytes have together grown to cost
+    /// `pathsCost`, beyond `pathsRoom`. To be called after every path that is new.
+    void checkPathsCost(std::size_t pathsCost, std::size_t payloadSize);
 
     std::string toUtf8(const XMLCh* text) { return transcoder_.toUtf8(text); }
     std::string toUtf8(std::u16string_view text) { return transcoder_.toUtf8(text); }

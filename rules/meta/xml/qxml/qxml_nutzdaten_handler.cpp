@@ -228,8 +228,8 @@ std::size_t QXMLNutzdatenHandler::pathStepOf(std::string_view step, std::size_t 
     const std::size_t parent = frames_.back().pathStep;
     const auto [entry, isNew] = pathSteps_.try_emplace(Sibling{parent, step, hash + parent}, pathSteps_.size() + 1);
     if (isNew) {
-        pathsLength_ += position_.getName().size();
-        checkPathsLength(pathsLength_, payloadSize_);
+        pathsCost_ += position_.getName().size() + pathCost;
+        checkPathsCost(pathsCost_, payloadSize_);
     }
     return entry->second;
 }

@@ -114,8 +114,8 @@ private:
     SiblingCounts siblingCounts_{&tableResource_};
     TableResource pathResource_;
     PathSteps pathSteps_{&pathResource_};
-    /// Of the distinct paths so far, together.
-    std::size_t pathsLength_ = 0;
+    /// Of the distinct paths so far, together, as `pathsRoom` counts it.
+    std::size_t pathsCost_ = 0;
     const std::size_t payloadSize_;
     std::pmr::vector<Frame> frames_{&arena_};
     std::size_t framesOpened_ = 0;

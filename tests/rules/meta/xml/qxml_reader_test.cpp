@@ -260,15 +260,29 @@ TEST(QXMLReader, RefusesDistinctPathsThatTogetherFarOutgrowThePayload) {
         }
         return read(xml + "</W>");
     };
-    std::string distinct;
-    for (int leaf = 0; leaf < 1000; ++leaf) {
-        distinct += "<u" + std::to_string(leaf) + "/>";
-    }
-    // 1,000 paths of some 3,500 characters each, in a payload of some 14,000 bytes.
-    EXPECT_EQ(below(distinct).failure,
-              parseFailure +
-                  "Die verschiedenen Pfade der Elemente sind zusammen laenger als 65536 Zeichen und das 128-Fache der "
-                  "Nutzdaten.");
+    const auto distinct = [](int leaves) {
+        std::string elements;
+        for (int leaf = 0; leaf < leaves; ++leaf) {
+            elements += "<u" + std::to_string(leaf) + "/>";
+        }
+        return elements;
+    };
+    const std::string tooMany = parseFailure +
+                                "Die verschiedenen Pfade der Elemente sind zu viele oder zu lang fuer die "
+                                "Groesse der Nutzdaten.";
+    // 2,000 and 2,500 paths of some 3,500 characters each, in payloads of some 30,000 bytes.
+    EXPECT_EQ(below(distinct(2'000)).daten.lines.size(), 2'000U);
+    EXPECT_EQ(below(distinct(2'500)).failure, tooMany);
+    // 30,000 and 40,000 paths of a dozen characters, each of which costs far more than its text.
+    const auto groups = [&distinct](int count) {
+        std::string xml = "<W>";
+        for (int group = 0; group < count; ++group) {
+            xml += "<g" + std::to_string(group) + ">" + distinct(1'000) + "</g" + std::to_string(group) + ">";
+        }
+        return read(xml + "</W>");
+    };
+    EXPECT_EQ(groups(30).daten.lines.size(), 30'000U);
+    EXPECT_EQ(groups(40).failure, tooMany);
     // One path for all the leaves.
     EXPECT_EQ(below(repeated("<u/>", 20'000)).daten.lines.size(), 20'000U);
     // The paths of a leaf at each of 248 levels, 266,000 characters together, in a payload of 5,000 bytes.
