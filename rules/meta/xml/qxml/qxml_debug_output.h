@@ -15,11 +15,11 @@ class ISteuerungsInformation;
 std::string qxmlDebugOutput(const ISteuerungsInformation& steuerung, const IDaten& daten,
                             std::size_t room = std::numeric_limits<std::size_t>::max());
 
-/// The room of the debug output of a payload of `payloadSize` bytes. Each field that a payload names costs a few bytes
-/// of it and a line of its path, so far more room than any return fills, and yet it keeps the text in proportion to
-/// the payload when countless fields share a long path.
+/// The room of the debug output of a payload of `payloadSize` bytes: far more than the fields of any return fill, and
+/// yet no more than the payload's size when countless fields share a long path, since the text is held while it grows
+/// and while it is logged, besides the fields themselves.
 constexpr std::size_t qxmlDebugOutputRoom(std::size_t payloadSize) {
-    return 65'536 + 8 * payloadSize;
+    return 65'536 + payloadSize;
 }
 
 }  // namespace varnekrules_54_0

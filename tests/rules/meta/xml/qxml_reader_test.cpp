@@ -395,7 +395,7 @@ TEST(QXMLReader, KeepsTheDebugOutputInProportionToAPayloadOfCountlessFieldsOnALo
     xml += "</W>";
     const std::vector<std::string> lines = read(xml).logger.lines;
     ASSERT_FALSE(lines.empty());
-    EXPECT_LT(lines.back().size(), 65'536 + 8 * xml.size() + 4096);
+    EXPECT_LT(lines.back().size(), 65'536 + xml.size() + 4096);
     EXPECT_THAT(lines.back(), HasSubstr(" Felder sind nicht aufgefuehrt. --></Daten>"));
 }
 
