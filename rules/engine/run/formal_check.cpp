@@ -20,6 +20,8 @@ using Texts = FeldWerteSpeicher::Texts;
 
 /// In code points.
 constexpr std::size_t maxValueLength = 99'999;
+/// Of a run of values of one field that name no instance for one fault.
+constexpr std::size_t listedPerRun = 16;
 
 bool isTooLong(std::string_view value) {
     return value.size() > maxValueLength && utf8Length(value) > maxValueLength;
@@ -59,6 +61,13 @@ std::string leftOutNote(std::size_t leftOut) {
     return " Weitere " + std::to_string(leftOut) + " Felder, die nicht unterstützt werden, sind nicht aufgeführt.";
 }
 
+std::string leftOutOccurrencesNote(std::size_t leftOut) {
+    if (leftOut == 1) {
+        return " Ein weiteres Vorkommen des Feldes mit diesem Fehler ist nicht aufgeführt.";
+    }
+    return " Weitere " + std::to_string(leftOut) + " Vorkommen des Feldes mit diesem Fehler sind nicht aufgeführt.";
+}
+
 }  // namespace
 
 CheckCommand::FormalCheck::FormalCheck(CheckCommand& command, IErgebnis& ergebnis)
@@ -74,6 +83,7 @@ void CheckCommand::FormalCheck::run() {
     for (; values.hasNext(); values.advance()) {
         checkValue(values);
     }
+    endRun();
     if (!meta_.isOhneQ47DV()) {
         addEnclosingGroups();
     }
@@ -115,6 +125,8 @@ void CheckCommand::FormalCheck::checkContainer(const IIdentifier& input, const C
 
 void CheckCommand::FormalCheck::checkField(const IIdentifier& input, const FeldInfo& feld,
                                            const FeldWerteIteratorWrapper& values) {
+    // A value that names an instance ends a run, so that the findings stay in the order of the values.
+    endRun();
     if (tracing_) {
         command_.logger_.trace("Field == " + daten_.getFeldbezeichnung(input));
     }
@@ -135,7 +147,7 @@ void CheckCommand::FormalCheck::checkField(const IIdentifier& input, const FeldI
 
 // Indices and USB number
 
-bool CheckCommand::FormalCheck::indicesFit(const IIdentifier& input, std::span<const long> maxIndices) const {
+bool CheckCommand::FormalCheck::indicesFit(const IIdentifier& input, std::span<const long> maxIndices) {
     // Nearly every value fits, so one pass looks for any fault before the checks that name the first one.
     const std::vector<int>& indices = input.getIndices();
     if (indices.size() == maxIndices.size() && std::ranges::equal(indices, maxIndices, [](int index, long maxIndex) {
@@ -146,10 +158,10 @@ bool CheckCommand::FormalCheck::indicesFit(const IIdentifier& input, std::span<c
     return indexCountFits(input, maxIndices.size()) && indicesArePositive(input) && indicesAreWithin(input, maxIndices);
 }
 
-bool CheckCommand::FormalCheck::indexCountFits(const IIdentifier& input, std::size_t expected) const {
+bool CheckCommand::FormalCheck::indexCountFits(const IIdentifier& input, std::size_t expected) {
     const std::size_t specified = input.getIndices().size();
     if (specified != expected) {
-        report(
+        reportMisplaced(
             input, error_key::falscheAnzahlIndices,
             formalerFehlerText(Error::FalscheAnzahlIndices, {{"<fieldPathName>", input.getName()},
                                                              {"<numberOfIndicesSpecified>", std::to_string(specified)},
@@ -158,56 +170,57 @@ bool CheckCommand::FormalCheck::indexCountFits(const IIdentifier& input, std::si
     return specified == expected;
 }
 
-bool CheckCommand::FormalCheck::indicesArePositive(const IIdentifier& input) const {
+bool CheckCommand::FormalCheck::indicesArePositive(const IIdentifier& input) {
     const std::vector<int>& indices = input.getIndices();
     const std::size_t position = std::ranges::find_if(indices, [](int index) { return index < 1; }) - indices.begin();
     if (position == indices.size()) {
         return true;
     }
     if (position == 0) {
-        reportQuietly(input, error_key::zuKleineLfdNummer, formalerFehlerText(Error::ZuKleineLfdNummer));
+        reportMisplaced(input, error_key::zuKleineLfdNummer, formalerFehlerText(Error::ZuKleineLfdNummer), true);
     } else if (position + 1 == indices.size()) {
-        reportQuietly(input, error_key::zuKleineZeile, formalerFehlerText(Error::ZuKleineZeile));
+        reportMisplaced(input, error_key::zuKleineZeile, formalerFehlerText(Error::ZuKleineZeile), true);
     } else {
-        reportQuietly(input, error_key::zuKleineKontextnummer,
-                      formalerFehlerText(Error::ZuKleineKontextnummer,
-                                         {groupName(input, position), groupIndex(input, position)}));
+        reportMisplaced(
+            input, error_key::zuKleineKontextnummer,
+            formalerFehlerText(Error::ZuKleineKontextnummer, {groupName(input, position), groupIndex(input, position)}),
+            true);
     }
     return false;
 }
 
-bool CheckCommand::FormalCheck::indicesAreWithin(const IIdentifier& input, std::span<const long> maxIndices) const {
+bool CheckCommand::FormalCheck::indicesAreWithin(const IIdentifier& input, std::span<const long> maxIndices) {
     const std::vector<int>& indices = input.getIndices();
     const std::size_t position = std::ranges::mismatch(indices, maxIndices, std::less_equal<>()).in1 - indices.begin();
     if (position == indices.size()) {
         return true;
     }
     if (position == 0) {
-        report(input, error_key::zuGrosseLfdNummer, Error::ZuGrosseLfdNummer);
+        reportMisplaced(input, error_key::zuGrosseLfdNummer, Error::ZuGrosseLfdNummer);
     } else if (position + 1 == indices.size()) {
-        report(input, error_key::zuGrosseZeile, Error::ZuGrosseZeile);
+        reportMisplaced(input, error_key::zuGrosseZeile, Error::ZuGrosseZeile);
     } else {
         const Platzhalter maxIndex{"<maxGroupIndex>", std::to_string(maxIndices[position])};
-        report(input, error_key::zuGrosseKontextnummer,
-               formalerFehlerText(Error::ZuGrosseKontextnummer,
-                                  {groupName(input, position), groupIndex(input, position), maxIndex}));
+        reportMisplaced(input, error_key::zuGrosseKontextnummer,
+                        formalerFehlerText(Error::ZuGrosseKontextnummer,
+                                           {groupName(input, position), groupIndex(input, position), maxIndex}));
     }
     return false;
 }
 
-bool CheckCommand::FormalCheck::usbFits(const IIdentifier& input, int maxUsb) const {
+bool CheckCommand::FormalCheck::usbFits(const IIdentifier& input, int maxUsb) {
     const int usb = input.getUsbNr();
     if (maxUsb == noUsb ? usb == noUsb : usb >= 1 && usb <= maxUsb) {
         return true;
     }
     if (maxUsb == noUsb) {
-        report(input, error_key::usbAngegebenBeiMaxUsbNull, Error::UsbAngegebenBeiMaxUsbNull);
+        reportMisplaced(input, error_key::usbAngegebenBeiMaxUsbNull, Error::UsbAngegebenBeiMaxUsbNull);
     } else if (usb == noUsb) {
-        report(input, error_key::keinUsbAngegeben, Error::KeinUsbAngegeben);
+        reportMisplaced(input, error_key::keinUsbAngegeben, Error::KeinUsbAngegeben);
     } else if (usb < 1) {
-        reportQuietly(input, error_key::zuKleinerUsb, formalerFehlerText(Error::ZuKleinerUsb));
+        reportMisplaced(input, error_key::zuKleinerUsb, formalerFehlerText(Error::ZuKleinerUsb), true);
     } else {
-        report(input, error_key::zuGrosserUsb, Error::ZuGrosserUsb);
+        reportMisplaced(input, error_key::zuGrosserUsb, Error::ZuGrosserUsb);
     }
     return false;
 }
@@ -325,18 +338,46 @@ void CheckCommand::FormalCheck::reportUnknownFields() const {
     }
 }
 
-void CheckCommand::FormalCheck::report(const IIdentifier& input, std::string_view errorKey,
-                                       const std::string& text) const {
-    command_.reportFormalError(ergebnis_, input, errorKey, text);
+void CheckCommand::FormalCheck::report(const IIdentifier& input, std::string_view errorKey, const std::string& text,
+                                       bool quietly) const {
+    if (quietly) {
+        command_.reportFormalErrorQuietly(ergebnis_, input, errorKey, text);
+    } else {
+        command_.reportFormalError(ergebnis_, input, errorKey, text);
+    }
 }
 
 void CheckCommand::FormalCheck::report(const IIdentifier& input, std::string_view errorKey, Error id) const {
     report(input, errorKey, formalerFehlerText(id));
 }
 
-void CheckCommand::FormalCheck::reportQuietly(const IIdentifier& input, std::string_view errorKey,
-                                              const std::string& text) const {
-    command_.reportFormalErrorQuietly(ergebnis_, input, errorKey, text);
+void CheckCommand::FormalCheck::reportMisplaced(const IIdentifier& input, std::string_view errorKey,
+                                                const std::string& text, bool quietly) {
+    if (input.getName() != run_.name || errorKey != run_.errorKey) {
+        endRun();
+        run_.name = input.getName();
+        run_.errorKey = errorKey;
+    }
+    if (++run_.count == listedPerRun) {
+        run_.last = Finding{RtExternalIdentifier(input), std::string(errorKey), text, quietly};
+    } else if (run_.count < listedPerRun) {
+        report(input, errorKey, text, quietly);
+    }
+}
+
+void CheckCommand::FormalCheck::reportMisplaced(const IIdentifier& input, std::string_view errorKey, Error id) {
+    reportMisplaced(input, errorKey, formalerFehlerText(id));
+}
+
+void CheckCommand::FormalCheck::endRun() {
+    if (run_.last) {
+        Finding& last = *run_.last;
+        if (run_.count > listedPerRun) {
+            last.text += leftOutOccurrencesNote(run_.count - listedPerRun);
+        }
+        report(last.input, last.errorKey, last.text, last.quietly);
+    }
+    run_ = {};
 }
 
 }  // namespace varnekrules_54_0

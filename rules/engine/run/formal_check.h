@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
 
+#include "rules/base/identifiers/rt_external_identifier.h"
 #include "rules/engine/run/check_command.h"
 #include "rules/values/errors/formale_fehler_constants.h"
 
@@ -20,6 +23,9 @@ class FeldWerteIteratorWrapper;
 /// on an index field that comes later in the input; so are those of index fields, of which the later of two equal keys
 /// counts. Other sound values are stored at once. A value with wrong indices or a wrong USB number names no instance,
 /// so it is only reported; one with wrong content also makes its instance invalid.
+///
+/// Of a run of values of one field that name no instance for one fault, as rows beyond the last given again and again,
+/// the first 16 are reported, and the 16th says how many more the run has.
 class CheckCommand::FormalCheck {
 public:
     FormalCheck(CheckCommand& command, IErgebnis& ergebnis);
@@ -40,11 +46,11 @@ private:
     void checkField(const IIdentifier& input, const FeldInfo& feld, const FeldWerteIteratorWrapper& values);
 
     // Each of these reports the first fault that it finds.
-    bool indicesFit(const IIdentifier& input, std::span<const long> maxIndices) const;
-    bool indexCountFits(const IIdentifier& input, std::size_t expected) const;
-    bool indicesArePositive(const IIdentifier& input) const;
-    bool indicesAreWithin(const IIdentifier& input, std::span<const long> maxIndices) const;
-    bool usbFits(const IIdentifier& input, int maxUsb) const;
+    bool indicesFit(const IIdentifier& input, std::span<const long> maxIndices);
+    bool indexCountFits(const IIdentifier& input, std::size_t expected);
+    bool indicesArePositive(const IIdentifier& input);
+    bool indicesAreWithin(const IIdentifier& input, std::span<const long> maxIndices);
+    bool usbFits(const IIdentifier& input, int maxUsb);
     /// Turns the line ends of `value` into line feeds.
     PruefErgebnis checkFieldContent(std::string& value, const IIdentifier& input, const FeldInfo& feld) const;
 
@@ -55,9 +61,16 @@ private:
     void handOver();
     void reportUnknownFields() const;
 
-    void report(const IIdentifier& input, std::string_view errorKey, const std::string& text) const;
+    /// `quietly` leaves the log out.
+    void report(const IIdentifier& input, std::string_view errorKey, const std::string& text,
+                bool quietly = false) const;
     void report(const IIdentifier& input, std::string_view errorKey, RuntimeFormalErrorEnum id) const;
-    void reportQuietly(const IIdentifier& input, std::string_view errorKey, const std::string& text) const;
+    /// Reports a value that names no instance, as one of a run.
+    void reportMisplaced(const IIdentifier& input, std::string_view errorKey, const std::string& text,
+                         bool quietly = false);
+    void reportMisplaced(const IIdentifier& input, std::string_view errorKey, RuntimeFormalErrorEnum id);
+    /// Reports the finding that the run holds back, if any, and begins none.
+    void endRun();
 
     CheckCommand& command_;
     const IMetaDataValidierung& meta_;
@@ -76,6 +89,20 @@ private:
         int usb = noUsb;
         IndexVector indices;
     } lastNoted_;
+    /// The findings of values that name no instance, for one field and one fault, so far.
+    struct Finding {
+        RtExternalIdentifier input;
+        std::string errorKey;
+        std::string text;
+        bool quietly;
+    };
+    struct {
+        std::string name;
+        std::string errorKey;
+        std::size_t count = 0;
+        /// The last finding that the run lists, until the run ends.
+        std::optional<Finding> last;
+    } run_;
 };
 
 }  // namespace varnekrules_54_0

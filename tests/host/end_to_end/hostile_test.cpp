@@ -210,6 +210,11 @@ std::string leavesAtEachLevel(const std::string& march) {
     return blocks(march, 200, [&levels](int) { return levels; });
 }
 
+// A row beyond the last of a field that has one, 200,000 times.
+std::string rowsBeyondTheLast(const std::string& march) {
+    return replaced(march, "<Kz86>", repeated("<Kz42>1.00</Kz42>", 200'000) + "<Kz86>");
+}
+
 // Each payload within what it may hold alone, the request far beyond.
 std::string longNamesOfTheirOwnAroundDistinctLeaves(const std::string& march) {
     return blocks(march, 40, [](int ticket) {
@@ -415,6 +420,7 @@ TEST_F(HostileMemory, StaysWithinFortyMegabytesAndTwelveTimesTheRequestBeyondThe
         {"40 blocks of 400 distinct leaves below 14 long names of their own", longNamesOfTheirOwnAroundDistinctLeaves,
          TAVO_IO_PARSE_FEHLER, ""},
         {"40 groups around the same 9,000 distinct leaves", groupsAroundDistinctLeaves, TAVO_IO_PARSE_FEHLER, ""},
+        {"200,000 rows of Kz42", rowsBeyondTheLast, TAVO_GLOBAL_PRUEF_FEHLER, "zuGrosseZeile"},
     };
     for (const auto& c : cases) {
         std::string xml = c.request(march);

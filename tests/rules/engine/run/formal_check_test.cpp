@@ -10,8 +10,10 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 TEST(FormalCheck, ReportsTheFirstFaultOfAValueAndKeepsItOutOfTheStore) {
@@ -123,6 +125,41 @@ TEST(FormalCheck, ListsSixteenUnknownNamesAndSaysInTheLastHowManyItLeftOut) {
         }
         EXPECT_THAT(findings[14].text, testing::EndsWith(unsupported));
         EXPECT_THAT(findings[15].text, testing::EndsWith(c.lastEnding));
+    }
+}
+
+TEST(FormalCheck, ListsSixteenOfARunOfValuesThatNameNoInstanceAndSaysInTheLastHowManyItLeftOut) {
+    const struct {
+        int rows;
+        std::string note;
+    } cases[] = {
+        {16, ""},
+        {17, " Ein weiteres Vorkommen des Feldes mit diesem Fehler ist nicht aufgeführt."},
+        {40, " Weitere 24 Vorkommen des Feldes mit diesem Fehler sind nicht aufgeführt."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        TestRun run;
+        // Rows below the first and beyond the last: two runs of one field, one after the other.
+        for (int row = 0; row > -c.rows; --row) {
+            run.add("Kosten", {4, 3, row}, "", 3);
+        }
+        for (int row = 2; row < 2 + c.rows; ++row) {
+            run.add("Kosten", {4, 3, row}, "", 3);
+        }
+        const auto& findings = run.findings();
+        ASSERT_EQ(findings.size(), 32U);
+        for (std::size_t n = 0; n < findings.size(); ++n) {
+            EXPECT_EQ(findings[n].schluessel, n < 16 ? "zuKleineZeile" : "zuGrosseZeile") << n;
+            if ((n == 15 || n == 31) && !c.note.empty()) {
+                EXPECT_THAT(findings[n].text, EndsWith("." + c.note)) << n;
+            } else {
+                EXPECT_THAT(findings[n].text, Not(HasSubstr("Vorkommen"))) << n;
+            }
+        }
+        EXPECT_THAT(describe(findings[15].identifier), EndsWith("[4,3,-15]@3"));
+        EXPECT_THAT(describe(findings[16].identifier), EndsWith("[4,3,2]@3"));
+        EXPECT_THAT(describe(findings[31].identifier), EndsWith("[4,3,17]@3"));
     }
 }
 
