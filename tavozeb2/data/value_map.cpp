@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <compare>
 #include <span>
+#include <type_traits>
+#include <utility>
 
 namespace tavo::zeb2 {
 namespace {
@@ -20,36 +22,72 @@ inline std::strong_ordering comparePaths(const FieldPathTable::Entry& a, const F
     return comparePaths(*a.path, *b.path);
 }
 
-// Both chains are walked outwards together from the same depth, so the last difference met is the outermost one. Where
-// they meet, the rest is shared.
+/// An index vector, walked from its innermost index outwards.
 template <typename Level>
-std::strong_ordering compareChains(const Level* a, std::uint32_t aDepth, const Level* b, std::uint32_t bDepth) {
-    const std::strong_ordering byLength = aDepth <=> bDepth;
-    for (; aDepth > bDepth; --aDepth) {
-        a = a->outer;
+struct Walk {
+    int index;
+    const Level* outer;
+    std::uint32_t depth;
+
+    void step() {
+        index = outer->index;
+        outer = outer->outer;
+        --depth;
     }
-    for (; bDepth > aDepth; --bDepth) {
-        b = b->outer;
+};
+
+// Both are walked outwards together from the same depth, so the last difference met is the outermost one. Where their
+// chains meet, the rest is shared.
+template <typename Level>
+std::strong_ordering compareWalks(Walk<Level> a, Walk<Level> b) {
+    const std::strong_ordering byLength = a.depth <=> b.depth;
+    while (a.depth > b.depth) {
+        a.step();
+    }
+    while (b.depth > a.depth) {
+        b.step();
     }
     std::strong_ordering order = std::strong_ordering::equal;
-    for (; a != b; a = a->outer, b = b->outer) {
-        if (a->index != b->index) {
-            order = a->index <=> b->index;
+    for (;;) {
+        if (a.index != b.index) {
+            order = a.index <=> b.index;
         }
+        if (a.outer == b.outer) {
+            break;
+        }
+        a.step();
+        b.step();
     }
     return std::is_eq(order) ? byLength : order;
 }
 
 template <typename Level>
-std::strong_ordering compareChain(const Level* chain, std::uint32_t depth, std::span<const int> indices) {
-    const std::strong_ordering byLength = std::size_t{depth} <=> indices.size();
+std::strong_ordering compareWalk(Walk<Level> walk, std::span<const int> indices) {
+    const std::strong_ordering byLength = std::size_t{walk.depth} <=> indices.size();
     std::strong_ordering order = std::strong_ordering::equal;
-    for (std::uint32_t level = depth; level-- > 0; chain = chain->outer) {
-        if (level < indices.size() && chain->index != indices[level]) {
-            order = chain->index <=> indices[level];
+    for (std::uint32_t level = walk.depth;;) {
+        --level;
+        if (level < indices.size() && walk.index != indices[level]) {
+            order = walk.index <=> indices[level];
         }
+        if (level == 0) {
+            break;
+        }
+        walk.step();
     }
     return std::is_eq(order) ? byLength : order;
+}
+
+template <typename Key>
+auto walkOf(const Key& key) {
+    return Walk<std::remove_cvref_t<decltype(*key.outer)>>{key.innermost, key.outer, key.depth()};
+}
+
+/// The text of every instance whose text is empty. Nothing writes it: an entry takes a text of its own before its text
+/// is changed.
+std::string* sharedEmptyText() {
+    static std::string empty;
+    return &empty;
 }
 
 }  // namespace
@@ -65,7 +103,7 @@ inline bool ValueMap::Order::operator()(const Key& a, const Key& b) const {
     if (a.usbNr != b.usbNr) {
         return a.usbNr < b.usbNr;
     }
-    return std::is_lt(compareChains(a.innermost, a.depth, b.innermost, b.depth));
+    return std::is_lt(compareWalks(walkOf(a), walkOf(b)));
 }
 
 inline bool ValueMap::Order::operator()(const Key& a, const rules::IIdentifier& b) const {
@@ -75,7 +113,7 @@ inline bool ValueMap::Order::operator()(const Key& a, const rules::IIdentifier& 
     if (a.usbNr != b.getUsbNr()) {
         return a.usbNr < b.getUsbNr();
     }
-    return std::is_lt(compareChain(a.innermost, a.depth, b.getIndices()));
+    return std::is_lt(compareWalk(walkOf(a), b.getIndices()));
 }
 
 inline bool ValueMap::Order::operator()(const rules::IIdentifier& a, const Key& b) const {
@@ -85,7 +123,7 @@ inline bool ValueMap::Order::operator()(const rules::IIdentifier& a, const Key& 
     if (a.getUsbNr() != b.usbNr) {
         return a.getUsbNr() < b.usbNr;
     }
-    return std::is_gt(compareChain(b.innermost, b.depth, a.getIndices()));
+    return std::is_gt(compareWalk(walkOf(b), a.getIndices()));
 }
 
 // Iteration
@@ -94,13 +132,14 @@ const ZEBIdentifier& ValueMap::const_iterator::identifier() const {
     if (shown_) {
         return *identifier_;
     }
-    const Key& key = entry_->first;
+    const Key& key = entry_->key;
     if (!identifier_) {
         identifier_.emplace();
     }
-    identifier_->moveTo(key.path->path, key.depth, key.usbNr, [&key](std::span<int> indices) {
-        const Level* level = key.innermost;
-        for (auto slot = indices.rbegin(); slot != indices.rend(); ++slot, level = level->outer) {
+    identifier_->moveTo(key.path->path, key.depth(), key.usbNr, [&key](std::span<int> indices) {
+        indices.back() = key.innermost;
+        const Level* level = key.outer;
+        for (auto slot = std::next(indices.rbegin()); slot != indices.rend(); ++slot, level = level->outer) {
             *slot = level->index;
         }
     });
@@ -144,88 +183,115 @@ ValueMap& ValueMap::operator=(const ValueMap& other) {
 
 bool ValueMap::emplace(const rules::IIdentifier& identifier, std::string text) {
     const Key key = keyOf(identifier);
-    const bool isLast = !entries_.empty() && Order()(std::prev(entries_.end())->first, key);
-    const auto size = entries_.size();
-    if (isLast) {
-        entries_.emplace_hint(entries_.end(), key, std::move(text));
-    } else {
-        entries_.try_emplace(key, std::move(text));
+    if (entries_.empty() || Order()(entries_.rbegin()->key, key)) {
+        entries_.push_back(makeNode(key, std::move(text)));
+        return true;
     }
-    return entries_.size() > size;
+    Entries::insert_commit_data place;
+    if (!entries_.insert_unique_check(key, place).second) {
+        return false;
+    }
+    entries_.insert_unique_commit(makeNode(key, std::move(text)), place);
+    return true;
 }
 
 void ValueMap::insert_or_assign(const rules::IIdentifier& identifier, std::string text) {
     const Key key = keyOf(identifier);
     const Entries::iterator place = placeOf(key);
-    if (place != entries_.end() && !Order()(key, place->first)) {
-        place->second = std::move(text);
+    if (place != entries_.end() && !Order()(key, place->key)) {
+        assign(*place, std::move(text));
         return;
     }
-    lastPlaced_ = entries_.emplace_hint(place, key, std::move(text));
+    lastPlaced_ = &*entries_.insert_before(place, makeNode(key, std::move(text)));
 }
 
 // The values of a block come in the order of its document, which puts most of them at the end of the map or beside the
 // one added before them; only the others are searched for.
 ValueMap::Entries::iterator ValueMap::placeOf(const Key& key) {
     const Order before;
-    if (entries_.empty() || before(std::prev(entries_.end())->first, key)) {
+    if (entries_.empty() || before(entries_.rbegin()->key, key)) {
         return entries_.end();
     }
-    if (lastPlaced_) {
-        const Entries::iterator last = *lastPlaced_;
-        if (before(last->first, key)) {
+    if (lastPlaced_ != nullptr) {
+        const Entries::iterator last = entries_.iterator_to(*lastPlaced_);
+        if (before(last->key, key)) {
             const Entries::iterator next = std::next(last);
-            if (!before(next->first, key)) {
+            if (!before(next->key, key)) {
                 return next;
             }
-        } else if (last == entries_.begin() || before(std::prev(last)->first, key)) {
+        } else if (last == entries_.begin() || before(std::prev(last)->key, key)) {
             return last;
         }
     }
     return entries_.lower_bound(key);
 }
 
-ValueMap::const_iterator ValueMap::find(const rules::IIdentifier& identifier) const {
-    return const_iterator(entries_.find(identifier));
+// An instance with an empty text, as an element without content, costs no room for a text.
+ValueMap::Node& ValueMap::makeNode(const Key& key, std::string&& text) {
+    if (text.empty()) {
+        nodes_.reserve();
+        Node& node = nodes_.take();
+        node.key = key;
+        node.text = sharedEmptyText();
+        return node;
+    }
+    textNodes_.reserve();
+    TextNode& node = textNodes_.take();
+    node.key = key;
+    node.ownText = std::move(text);
+    node.text = &node.ownText;
+    return node;
 }
 
-// The counts of the levels, the chain of the last key and the place of the last entry belong to the chunks and the
-// entries, so they go along with them.
+// An entry that came without a text takes the text of a node that stays unlinked. That is rare, and it leaves the entry
+// where it is, for the iterators that stand on it.
+void ValueMap::assign(Node& node, std::string&& text) {
+    if (node.text != sharedEmptyText()) {
+        *node.text = std::move(text);
+    } else if (!text.empty()) {
+        textNodes_.reserve();
+        TextNode& spare = textNodes_.take();
+        spare.ownText = std::move(text);
+        node.text = &spare.ownText;
+    }
+}
+
+ValueMap::const_iterator ValueMap::find(const rules::IIdentifier& identifier) const {
+    return const_iterator(entries_.find(identifier, Order()));
+}
+
+// The chunks go along with the entries that they hold, and the chain of the last key and the place of the last entry
+// with them.
 ValueMap::ValueMap(ValueMap&& other) noexcept
     : paths_(std::move(other.paths_)),
+      levels_(std::move(other.levels_)),
+      nodes_(std::move(other.nodes_)),
+      textNodes_(std::move(other.textNodes_)),
       entries_(std::move(other.entries_)),
-      levelChunks_(std::move(other.levelChunks_)),
-      levelsInLastChunk_(other.levelsInLastChunk_),
-      lastChunkSize_(other.lastChunkSize_),
-      lastInnermost_(other.lastInnermost_),
-      lastDepth_(other.lastDepth_),
-      lastPlaced_(other.lastPlaced_) {
-    other.clear();
-}
+      lastOuter_(std::exchange(other.lastOuter_, nullptr)),
+      lastPlaced_(std::exchange(other.lastPlaced_, nullptr)) {}
 
 ValueMap& ValueMap::operator=(ValueMap&& other) noexcept {
     if (this != &other) {
+        clear();
         paths_ = std::move(other.paths_);
-        entries_ = std::move(other.entries_);
-        levelChunks_ = std::move(other.levelChunks_);
-        levelsInLastChunk_ = other.levelsInLastChunk_;
-        lastChunkSize_ = other.lastChunkSize_;
-        lastInnermost_ = other.lastInnermost_;
-        lastDepth_ = other.lastDepth_;
-        lastPlaced_ = other.lastPlaced_;
-        other.clear();
+        levels_ = std::move(other.levels_);
+        nodes_ = std::move(other.nodes_);
+        textNodes_ = std::move(other.textNodes_);
+        entries_.swap(other.entries_);
+        lastOuter_ = std::exchange(other.lastOuter_, nullptr);
+        lastPlaced_ = std::exchange(other.lastPlaced_, nullptr);
     }
     return *this;
 }
 
 void ValueMap::clear() {
     entries_.clear();
-    levelChunks_.clear();
-    levelsInLastChunk_ = 0;
-    lastChunkSize_ = 0;
-    lastInnermost_ = nullptr;
-    lastDepth_ = 0;
-    lastPlaced_.reset();
+    levels_.clear();
+    nodes_.clear();
+    textNodes_.clear();
+    lastOuter_ = nullptr;
+    lastPlaced_ = nullptr;
 }
 
 ValueMap::Key ValueMap::keyOf(const rules::IIdentifier& identifier) {
@@ -236,36 +302,78 @@ ValueMap::Key ValueMap::keyOf(const rules::IIdentifier& identifier) {
     }
     const FieldPathTable::Entry& path = paths_->intern(identifier.getName());
 
-    // Walking the last chain outwards, the last difference met is the outermost one; the levels beyond it are shared.
-    std::size_t shared = lastDepth_;
-    const Level* innermost = lastInnermost_;
-    std::size_t position = lastDepth_;
-    for (const Level* level = lastInnermost_; level != nullptr; level = level->outer) {
-        --position;
-        if (position >= indices.size() || level->index != indices[position]) {
+    // The outer levels are all but the innermost index. Walking the last chain outwards, the last difference met is
+    // the outermost one; the levels beyond it are shared.
+    const std::size_t depth = indices.size() - 1;
+    std::size_t shared = lastOuter_ != nullptr ? lastOuter_->depth : 0;
+    const Level* outer = lastOuter_;
+    for (const Level* level = lastOuter_; level != nullptr; level = level->outer) {
+        const std::size_t position = level->depth - 1;
+        if (position >= depth || level->index != indices[position]) {
             shared = position;
-            innermost = level->outer;
+            outer = level->outer;
         }
     }
-    for (position = shared; position < indices.size(); ++position) {
-        innermost = addLevel(innermost, indices[position]);
+    for (std::size_t position = shared; position < depth; ++position) {
+        outer = addLevel(outer, indices[position]);
     }
-    lastInnermost_ = innermost;
-    lastDepth_ = static_cast<std::uint32_t>(indices.size());
-    return {&path, innermost, lastDepth_, identifier.getUsbNr()};
+    lastOuter_ = outer;
+    return {&path, outer, indices.back(), identifier.getUsbNr()};
 }
 
 const ValueMap::Level* ValueMap::addLevel(const Level* outer, int index) {
-    constexpr std::size_t firstChunk = 8;
-    constexpr std::size_t largestChunk = 4'096;
-    if (levelsInLastChunk_ == lastChunkSize_) {
-        lastChunkSize_ = levelChunks_.empty() ? firstChunk : std::min(2 * lastChunkSize_, largestChunk);
-        levelChunks_.push_back(std::make_unique_for_overwrite<Level[]>(lastChunkSize_));
-        levelsInLastChunk_ = 0;
-    }
-    Level& level = levelChunks_.back()[levelsInLastChunk_++];
-    level = {outer, index};
+    levels_.reserve();
+    Level& level = levels_.take();
+    level = {outer, index, outer != nullptr ? outer->depth + 1 : 1};
     return &level;
+}
+
+// Chunks
+
+template <typename T>
+ValueMap::Chunks<T>::Chunks(Chunks&& other) noexcept
+    : chunks_(std::move(other.chunks_)),
+      usedOfLast_(std::exchange(other.usedOfLast_, 0)),
+      sizeOfLast_(std::exchange(other.sizeOfLast_, 0)) {
+    other.chunks_.clear();
+}
+
+template <typename T>
+ValueMap::Chunks<T>& ValueMap::Chunks<T>::operator=(Chunks&& other) noexcept {
+    if (this != &other) {
+        chunks_ = std::move(other.chunks_);
+        other.chunks_.clear();
+        usedOfLast_ = std::exchange(other.usedOfLast_, 0);
+        sizeOfLast_ = std::exchange(other.sizeOfLast_, 0);
+    }
+    return *this;
+}
+
+// Each chunk is half as large again as the one before, up to a size that costs little to leave unused: on average a map
+// leaves about a sixth of its room unused, where doubling would leave a quarter. The first chunk makes room for the
+// pointers to the next few, so that a small map allocates nothing more for them.
+template <typename T>
+void ValueMap::Chunks<T>::reserve() {
+    constexpr std::uint32_t firstChunk = 8;
+    constexpr std::uint32_t largestChunk = 4'096;
+    constexpr std::size_t firstChunks = 4;
+    if (usedOfLast_ < sizeOfLast_) {
+        return;
+    }
+    if (chunks_.capacity() == 0) {
+        chunks_.reserve(firstChunks);
+    }
+    const std::uint32_t size = chunks_.empty() ? firstChunk : std::min(sizeOfLast_ + sizeOfLast_ / 2, largestChunk);
+    chunks_.push_back(std::make_unique_for_overwrite<T[]>(size));
+    usedOfLast_ = 0;
+    sizeOfLast_ = size;
+}
+
+template <typename T>
+void ValueMap::Chunks<T>::clear() noexcept {
+    chunks_.clear();
+    usedOfLast_ = 0;
+    sizeOfLast_ = 0;
 }
 
 bool operator==(const ValueMap& a, const ValueMap& b) {

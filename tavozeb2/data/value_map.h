@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <boost/intrusive/set.hpp>
 
 #include "tavozeb2/data/field_path_table.h"
 #include "tavozeb2/identifiers/zeb_identifier.h"
@@ -20,21 +21,50 @@ namespace tavo::zeb2 {
 /// identifier of any class, without a copy.
 ///
 /// An instance costs a few words, whatever the depth or the length of its path: the path is the one text that the
-/// request's table holds for it, and the indices are a chain of levels that an instance shares with the one stored
-/// before it as far as the two agree, the outer levels of a group instance with all its members. An iterator shows
-/// each instance as a `ZEBIdentifier` of its own, valid until the iterator moves; it makes that identifier only when
-/// asked for it, so that a walk that needs the paths alone, or a look-up that needs the text alone, pays for none.
+/// request's table holds for it, the innermost index is the instance's own, and the outer indices are a chain of levels
+/// that an instance shares with the one stored before it as far as the two agree, the outer levels of a group instance
+/// with all its members. The instances and their texts live in chunks that grow with the map, and every empty text is
+/// one text that all share. An iterator shows each instance as a `ZEBIdentifier` of its own, valid until the iterator
+/// moves; it makes that identifier only when asked for it, so that a walk that needs the paths alone, or a look-up that
+/// needs the text alone, pays for none.
 class ValueMap {
-    /// One level of an index vector, in a chain from the innermost level outwards.
+    /// Objects that stay at their addresses as long as the map, made in chunks that grow with it: a block of a few
+    /// values pays for a few of them, and a large one pays no allocation for each.
+    template <typename T>
+    class Chunks {
+    public:
+        Chunks() = default;
+        Chunks(Chunks&& other) noexcept;
+        Chunks& operator=(Chunks&& other) noexcept;
+        ~Chunks() = default;
+
+        /// Makes room for one more object. Throws `std::bad_alloc`, and is then unchanged.
+        void reserve();
+        /// The next object, default-initialised, in the room that `reserve` made.
+        T& take() noexcept { return chunks_.back()[usedOfLast_++]; }
+        void clear() noexcept;
+
+    private:
+        std::vector<std::unique_ptr<T[]>> chunks_;
+        std::uint32_t usedOfLast_ = 0;
+        std::uint32_t sizeOfLast_ = 0;
+    };
+
+    /// One of the outer levels of an index vector, in a chain from the innermost of them outwards.
     struct Level {
         const Level* outer;
         int index;
+        /// Of the index vector up to this level.
+        std::uint32_t depth;
     };
     struct Key {
         const FieldPathTable::Entry* path;  ///< In the table of paths.
-        const Level* innermost;
-        std::uint32_t depth;
+        /// The levels above the innermost index, or null for an instance of one index.
+        const Level* outer;
+        int innermost;
         int usbNr;
+
+        std::uint32_t depth() const { return outer != nullptr ? outer->depth + 1 : 1; }
     };
     struct Order {
         using is_transparent = void;
@@ -42,7 +72,24 @@ class ValueMap {
         bool operator()(const Key& a, const rules::IIdentifier& b) const;
         bool operator()(const rules::IIdentifier& a, const Key& b) const;
     };
-    using Entries = std::map<Key, std::string, Order>;
+    /// Three words of links, without a check on destruction: the nodes die with their chunks.
+    using Hook = boost::intrusive::set_base_hook<boost::intrusive::optimize_size<true>,
+                                                 boost::intrusive::link_mode<boost::intrusive::normal_link>>;
+    struct Node : Hook {
+        Key key;
+        /// A text of the map's own, or the empty text that all share.
+        std::string* text;
+    };
+    /// The node of an instance that came with a text.
+    struct TextNode : Node {
+        std::string ownText;
+    };
+    struct KeyOfNode {
+        using type = Key;
+        const Key& operator()(const Node& node) const { return node.key; }
+    };
+    using Entries =
+        boost::intrusive::set<Node, boost::intrusive::key_of_value<KeyOfNode>, boost::intrusive::compare<Order>>;
 
 public:
     class const_iterator {
@@ -56,9 +103,9 @@ public:
 
         const ZEBIdentifier& identifier() const;
         /// The table's text of the instance's path, as `identifier().getSharedPath()`.
-        const ZEBIdentifier::SharedPath& path() const { return entry_->first.path->path; }
-        const std::string& text() const { return entry_->second; }
-        reference operator*() const { return {identifier(), entry_->second}; }
+        const ZEBIdentifier::SharedPath& path() const { return entry_->key.path->path; }
+        const std::string& text() const { return *entry_->text; }
+        reference operator*() const { return {identifier(), *entry_->text}; }
 
         const_iterator& operator++();
         const_iterator operator++(int);
@@ -66,7 +113,7 @@ public:
 
     private:
         friend class ValueMap;
-        explicit const_iterator(Entries::const_iterator entry) : entry_(entry) {}
+        explicit const_iterator(const Entries::const_iterator& entry) : entry_(entry) {}
 
         Entries::const_iterator entry_;
         /// Made on the first call of `identifier`, and then taken to each instance that is asked for, keeping its
@@ -110,21 +157,23 @@ private:
     Key keyOf(const rules::IIdentifier& identifier);
     /// The first entry that does not come before `key`.
     Entries::iterator placeOf(const Key& key);
+    /// A node of the instance and its text, not yet linked. Throws `std::bad_alloc`, and then leaves the map as it was.
+    Node& makeNode(const Key& key, std::string&& text);
+    /// Replaces the text of an entry. Throws as `makeNode` does.
+    void assign(Node& node, std::string&& text);
 
-    /// Makes a level that stays at its address as long as the map, in chunks that grow with the map: a block of a
-    /// few values pays for a few levels.
     const Level* addLevel(const Level* outer, int index);
 
     std::shared_ptr<FieldPathTable> paths_;
+    /// Declared before the entries, which are thus unlinked before their nodes die.
+    Chunks<Level> levels_;
+    Chunks<Node> nodes_;
+    Chunks<TextNode> textNodes_;
     Entries entries_;
-    std::vector<std::unique_ptr<Level[]>> levelChunks_;
-    std::size_t levelsInLastChunk_ = 0;
-    std::size_t lastChunkSize_ = 0;
-    /// The chain of the key made last, which the next key shares as far as their indices agree.
-    const Level* lastInnermost_ = nullptr;
-    std::uint32_t lastDepth_ = 0;
-    /// The entry that `insert_or_assign` added last, if any.
-    std::optional<Entries::iterator> lastPlaced_;
+    /// The outer levels of the key made last, which the next key shares as far as their indices agree.
+    const Level* lastOuter_ = nullptr;
+    /// The entry that `insert_or_assign` added last, or null.
+    Node* lastPlaced_ = nullptr;
 };
 
 /// The text stored for an instance, or null. Throws `std::invalid_argument` for an identifier without indices.

@@ -173,6 +173,11 @@ std::string shortNamesAroundLeaves(const std::string& march) {
     return replaced(march, "<Steuerfall>", "<Steuerfall>" + unknownAround(names, 200'000));
 }
 
+/// Empty elements that no field knows, inside one that no field knows either: each a value of four bytes.
+std::string emptyLeaves(const std::string& march) {
+    return replaced(march, "<Steuerfall>", "<Steuerfall><g>" + repeated("<b/>", 600'000) + "</g>");
+}
+
 // The step that reads the long form of Kz09 splits it at each "*".
 std::string longKz09(const std::string& march) {
     std::string value = "12345";
@@ -408,6 +413,7 @@ TEST_F(HostileMemory, StaysWithinFortyMegabytesAndTwelveTimesTheRequestBeyondThe
         {"230 nested short names around 200,000 leaves", shortNamesAroundLeaves, TAVO_GLOBAL_PRUEF_FEHLER,
          "feldUnbekannt"},
         {"a Kz09 of 3 million characters", longKz09, TAVO_GLOBAL_PRUEF_FEHLER, "wertZuLang"},
+        {"600,000 empty leaves", emptyLeaves, TAVO_GLOBAL_PRUEF_FEHLER, "feldUnbekannt"},
         {"200 blocks of 248 levels with a leaf at each", leavesAtEachLevel, TAVO_GLOBAL_PRUEF_FEHLER, "feldUnbekannt"},
         {"50,000 sound blocks", fiftyThousandSoundBlocks, TAVO_OK, ""},
         // As many distinct names and paths as the reader takes, and far more.

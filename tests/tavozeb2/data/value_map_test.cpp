@@ -142,6 +142,91 @@ TEST(ValueMap, KeepsItsEntriesThroughMovesAndTakesNewOnesOnceCleared) {
     }
 }
 
+// Thousands of instances of random depths and indices, filled in random order by both calls, reach many chunks and
+// meet chains that agree without being shared.
+TEST(ValueMap, RunsInIdentifierOrderAndFindsEveryInstanceOfALargeRandomFilling) {
+    std::mt19937 random(2018);
+    std::uniform_int_distribution<int> depthOf(1, 4);
+    std::uniform_int_distribution<int> indexOf(1, 4);
+    std::vector<ZEBIdentifier> filling;
+    for (int n = 0; n < 6'000; ++n) {
+        std::vector<int> indices(static_cast<std::size_t>(depthOf(random)));
+        std::ranges::generate(indices, [&] { return indexOf(random); });
+        filling.emplace_back(n % 3 == 0 ? "/A/C" : "/A/B", std::move(indices));
+    }
+    std::vector<ZEBIdentifier> expected = filling;
+    const auto before = [](const ZEBIdentifier& a, const ZEBIdentifier& b) { return a < b; };
+    std::ranges::sort(expected, before);
+    expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+
+    ValueMap values;
+    for (std::size_t n = 0; n < filling.size(); ++n) {
+        if (n % 2 == 0) {
+            values.insert_or_assign(filling[n], filling[n].getName());
+        } else {
+            values.emplace(filling[n], filling[n].getName());
+        }
+    }
+    EXPECT_EQ(identifiersOf(values), expected);
+    for (const ZEBIdentifier& identifier : expected) {
+        const auto found = values.find(rules::RtExternalIdentifier(identifier));
+        ASSERT_NE(found, values.end()) << identifier.getName() << testing::PrintToString(identifier.getIndices());
+        EXPECT_EQ(found.identifier(), identifier);
+    }
+    EXPECT_EQ(values.find(ZEBIdentifier("/A/B", {5})), values.end());
+    EXPECT_EQ(values.find(ZEBIdentifier("/A/B", {1, 1, 1, 1, 1})), values.end());
+}
+
+// Callers walk a map while they add to it.
+TEST(ValueMap, AnIteratorStaysValidWhileTheMapGrows) {
+    ValueMap values;
+    values.insert_or_assign(ZEBIdentifier("/A", {1, 1}), "first");
+    values.insert_or_assign(ZEBIdentifier("/A", {1, 5'000}), "last");
+    const auto first = values.find(ZEBIdentifier("/A", {1, 1}));
+    const auto last = values.find(ZEBIdentifier("/A", {1, 5'000}));
+    for (int i = 4'999; i >= 2; --i) {
+        values.insert_or_assign(ZEBIdentifier("/A", {1, i}), i % 2 == 0 ? std::string() : std::to_string(i));
+    }
+    for (int i = 5'001; i <= 10'000; ++i) {
+        values.emplace(ZEBIdentifier("/A", {1, i}), std::to_string(i));
+    }
+    EXPECT_EQ(first.identifier(), ZEBIdentifier("/A", {1, 1}));
+    EXPECT_EQ(first.text(), "first");
+    EXPECT_EQ(last.text(), "last");
+    auto next = first;
+    EXPECT_EQ((++next).identifier(), ZEBIdentifier("/A", {1, 2}));
+    EXPECT_EQ(next.text(), "");
+    EXPECT_EQ((++next).text(), "3");
+    next = last;
+    EXPECT_EQ((++next).identifier(), ZEBIdentifier("/A", {1, 5'001}));
+    EXPECT_EQ(values.size(), 10'000U);
+}
+
+// Every empty text is one that all share, so a text that changes must become one of its own, and a copy's texts must
+// be its own.
+TEST(ValueMap, ReplacesOneTextAndNoOtherOneOrACopysOne) {
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {{"", "x"}, {"", ""}, {"x", ""}, {"x", "a text too long to be kept in a string's own bytes"}};
+    for (const auto& c : cases) {
+        ValueMap values;
+        for (int i = 1; i <= 100; ++i) {
+            values.insert_or_assign(ZEBIdentifier("/A", {1, i}), i == 50 ? c.before : "");
+        }
+        values.emplace(ZEBIdentifier("/A", {1, 101}), "y");
+        const ValueMap copy = values;
+        values.insert_or_assign(ZEBIdentifier("/A", {1, 50}), c.after);
+        EXPECT_FALSE(values.emplace(ZEBIdentifier("/A", {1, 50}), "z"));
+        for (int i = 1; i <= 101; ++i) {
+            const ZEBIdentifier identifier("/A", {1, i});
+            const std::string expected = i == 101 ? "y" : "";
+            EXPECT_EQ(textOrEmpty(values, identifier), i == 50 ? c.after : expected) << c.before << " " << i;
+            EXPECT_EQ(textOrEmpty(copy, identifier), i == 50 ? c.before : expected) << c.before << " " << i;
+        }
+    }
+}
+
 // An instance deep down costs a level of its own, not a copy of all the levels above it.
 TEST(ValueMap, ShowsTheWholeIndexVectorOfADeepInstance) {
     ValueMap values;
