@@ -140,7 +140,8 @@ public:
 
     /// Keeps an earlier text of the instance, and then answers false.
     bool emplace(const rules::IIdentifier& identifier, std::string text);
-    /// Replaces an earlier text of the instance.
+    /// Replaces an earlier text of the instance. Where that text was empty, a reference to it stays empty, and
+    /// iterators show the new one.
     void insert_or_assign(const rules::IIdentifier& identifier, std::string text);
 
     const_iterator find(const rules::IIdentifier& identifier) const;
