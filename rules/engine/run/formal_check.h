@@ -89,13 +89,14 @@ private:
         int usb = noUsb;
         IndexVector indices;
     } lastNoted_;
-    /// The findings of values that name no instance, for one field and one fault, so far.
+    /// A finding that a run holds back.
     struct Finding {
         RtExternalIdentifier input;
         std::string errorKey;
         std::string text;
         bool quietly;
     };
+    /// The findings so far of values that name no instance, of one field and for one fault.
     struct {
         std::string name;
         std::string errorKey;

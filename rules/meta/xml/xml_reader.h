@@ -49,8 +49,7 @@ public:
     ///
     /// Throws `XMLException` when the text is not well-formed, declares an entity or attributes beyond all measure, or
     /// has a path of more than 256 levels or 4096 bytes or distinct paths beyond `pathsRoom`; and when a receiver
-    /// throws. What was handed over until then
-    /// stays.
+    /// throws. What was handed over until then stays.
     virtual void read(std::string_view xml, const XMLReaderErgebnis& ergebnis, ILogger& logger,
                       XMLFehlerListe& fehler) const = 0;
 };

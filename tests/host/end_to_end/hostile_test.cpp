@@ -188,7 +188,6 @@ std::string longKz09(const std::string& march) {
     return replaced(march, "<Kz09>12345<", "<Kz09>" + value + '<');
 }
 
-/// Each of 200 blocks as deep as the reader allows, with a leaf that no field knows at each level.
 /// The request with `count` copies of its block, the n-th of the ticket n and with `unknown(n)` at the start of its
 /// Steuerfall.
 std::string blocks(const std::string& march, int count, const std::function<std::string(int)>& unknown) {
@@ -196,14 +195,15 @@ std::string blocks(const std::string& march, int count, const std::function<std:
     const std::size_t begin = march.find("<Nutzdatenblock>");
     const std::size_t length = march.find(end) + end.size() - begin;
     const std::string block = march.substr(begin, length);
-    std::string blocks;
+    std::string copies;
     for (int ticket = 1; ticket <= count; ++ticket) {
-        blocks += replaced(replaced(block, "<Steuerfall>", "<Steuerfall>" + unknown(ticket)), "<NutzdatenTicket>1<",
+        copies += replaced(replaced(block, "<Steuerfall>", "<Steuerfall>" + unknown(ticket)), "<NutzdatenTicket>1<",
                            "<NutzdatenTicket>" + std::to_string(ticket) + '<');
     }
-    return std::string(march).replace(begin, length, blocks);
+    return std::string(march).replace(begin, length, copies);
 }
 
+/// Each of 200 blocks as deep as the reader allows, with a leaf that no field knows at each level.
 std::string leavesAtEachLevel(const std::string& march) {
     std::string levels;
     for (int n = 0; n < 248; ++n) {

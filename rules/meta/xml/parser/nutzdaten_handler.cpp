@@ -14,8 +14,7 @@ constexpr const XMLCh* tooLong = u"Der Pfad eines Elements ist laenger als 4096 
 // Each distinct path is kept whole, and with some words besides, so countless elements below one long path would cost
 // the square of the text's size, and countless short distinct paths many times their bytes.
 constexpr const XMLCh* tooManyPaths =
-    u"Die verschiedenen Pfade der Elemente sind zu viele oder zu lang fuer die "
-    u"Groesse der Nutzdaten.";
+    u"Die verschiedenen Pfade der Elemente sind zu viele oder zu lang fuer die Groesse der Nutzdaten.";
 
 }  // namespace
 
