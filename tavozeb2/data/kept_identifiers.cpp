@@ -13,13 +13,12 @@ const ZEBIdentifier& KeptIdentifiers::of(const ValueMap::const_iterator& place) 
     if (store_ == nullptr) {
         store_ = std::make_unique<Store>();
     }
-    const std::string* value = &place.text();
-    if (const auto found = store_->byValue.find(value); found != store_->byValue.end()) {
+    if (const auto found = store_->byValue.find(place.address()); found != store_->byValue.end()) {
         return *found->second;
     }
     // Should the entry fail to be made, the identifier stays kept without a value, and is made anew next time.
     const ZEBIdentifier& identifier = store_->identifiers.emplace_back(place.identifier());
-    store_->byValue.emplace(value, &identifier);
+    store_->byValue.emplace(place.address(), &identifier);
     return identifier;
 }
 

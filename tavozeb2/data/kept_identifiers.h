@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <memory>
-#include <string>
 #include <unordered_map>
 
 #include "tavozeb2/data/value_map.h"
@@ -31,8 +30,8 @@ public:
 private:
     struct Store {
         std::deque<ZEBIdentifier> identifiers;
-        /// By the address of the value's text, which stays while the value is in its map.
-        std::unordered_map<const std::string*, const ZEBIdentifier*> byValue;
+        /// By the place of the value in its map.
+        std::unordered_map<const void*, const ZEBIdentifier*> byValue;
     };
 
     std::unique_ptr<Store> store_;

@@ -105,6 +105,9 @@ public:
         /// The table's text of the instance's path, as `identifier().getSharedPath()`.
         const ZEBIdentifier::SharedPath& path() const { return entry_->key.path->path; }
         const std::string& text() const { return *entry_->text; }
+        /// Tells the instance from every other of its map, for as long as it is in the map. Texts do not: the empty
+        /// ones are one text.
+        const void* address() const { return &*entry_; }
         reference operator*() const { return {identifier(), *entry_->text}; }
 
         const_iterator& operator++();

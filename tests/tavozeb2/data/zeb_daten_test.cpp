@@ -1,6 +1,8 @@
 #include "tavozeb2/data/zeb_daten.h"
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "tavozeb2/data/base64_length.h"
 #include "tavozeb2/data/random_text.h"
@@ -49,6 +51,27 @@ TEST_F(Block, BothIteratorsRunInIdentifierOrder) {
     };
     EXPECT_EQ(walk(block.createIterator()), "/Aa/Bb");
     EXPECT_EQ(walk(block.createPrintIterator()), "/Aa/Bb");
+}
+
+TEST_F(Block, PrintsEachValueWithAnIdentifierOfItsOwnThatStaysTheSame) {
+    ZEBDaten& block = addBlock();
+    // Values of one text, the empty one among them.
+    for (const char* path : {"/A", "/B", "/C", "/D"}) {
+        block.addWert(first(path), std::string(path) < "/C" ? "" : "x");
+    }
+    const auto walk = [&block] {
+        std::vector<const iface::IPrintIdentifier*> shown;
+        for (const auto cursor = block.createPrintIterator(); cursor->hasNext(); cursor->next()) {
+            shown.push_back(&cursor->getIdentifier());
+        }
+        return shown;
+    };
+    const std::vector<const iface::IPrintIdentifier*> shown = walk();
+    ASSERT_EQ(shown.size(), 4U);
+    for (std::size_t n = 0; n < shown.size(); ++n) {
+        EXPECT_EQ(shown[n]->getName(), std::string(1, '/') + static_cast<char>('A' + n));
+    }
+    EXPECT_EQ(walk(), shown);
 }
 
 TEST_F(Block, EqualityIgnoresWhatTravelsBesideTheValues) {
