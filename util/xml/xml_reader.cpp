@@ -1,8 +1,10 @@
 #include "util/xml/xml_reader.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/Locator.hpp>
@@ -13,10 +15,12 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include "util/text/conversions.h"
+#include "util/text/strings.h"
 #include "util/xml/reading/line_column_cursor.h"
 #include "util/xml/reading/namespace_bounds.h"
 #include "util/xml/reading/text_place.h"
 #include "util/xml/reading/transcoding.h"
+#include "util/xml/reading/xml_declaration.h"
 #include "util/xml/reading/xml_encoding_handler.h"
 #include "util/xml/reading/xml_parse_state.h"
 #include "util/xml/reading/xml_reader_handler.h"
@@ -66,9 +70,15 @@ private:
     xercesc::SAX2XMLReader& reader_;
 };
 
+/// Whether the parser reads the text as UTF-8, whatever it declares.
+bool readsAsUtf8(std::string_view expectedEncoding) {
+    return compareIgnoreCase(trim(expectedEncoding), "UTF-8") == 0;
+}
+
 /// Begins the parse, and reads what stands before the root element.
 void readProlog(XmlParseState& state, std::string_view xml, std::string_view expectedEncoding,
                 XmlEncodingHandler& encodingHandler) {
+    encodingHandler.checkByteOrderMark(xml);
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), u"XML Document");
     source.setCopyBufToStream(false);
     if (!expectedEncoding.empty()) {
@@ -77,7 +87,7 @@ void readProlog(XmlParseState& state, std::string_view xml, std::string_view exp
     // Keeping the offset of every character costs the parser a tenth of its time, where the lines and columns, which
     // it counts anyway, give the same.
     const bool followsLines =
-        expectedEncoding == "UTF-8" && LineColumnCursor::canFollow(XmlSource(xml).withoutByteOrderMark());
+        readsAsUtf8(expectedEncoding) && LineColumnCursor::canFollow(XmlSource(xml).withoutByteOrderMark());
     state.reader->setFeature(xercesc::XMLUni::fgXercesCalculateSrcOfs, !followsLines);
     LocatorReceiver locatorReceiver;
     {
@@ -102,18 +112,59 @@ std::string messageAt(std::uint64_t line, std::uint64_t column, const std::strin
            ". Nachricht: \"" + message + '"';
 }
 
-/// The parser blames a byte that is not UTF-8 on the start of the piece of text that it was converting, so the byte
-/// is looked for in the text.
-std::string messageOf(const xercesc::SAXParseException& error, const XmlParseState& state, XmlSource source) {
-    const std::string_view text = source.withoutByteOrderMark();
-    const std::size_t notUtf8 = state.notUtf8 ? firstByteNotUtf8(text) : std::string_view::npos;
-    if (notUtf8 != std::string_view::npos) {
-        const TextPlace place = placeOf(text, notUtf8);
-        return messageAt(
-            place.line, place.column,
-            "Das Byte 0x" + toHex(static_cast<unsigned char>(text[notUtf8]), true) + " ist kein gueltiges UTF-8");
+std::string notUtf8Message(std::string_view text, std::size_t offset) {
+    const TextPlace place = placeOf(text, offset, lineEndsOf(text));
+    return messageAt(
+        place.line, place.column,
+        "Das Byte 0x" + toHex(static_cast<unsigned char>(text[offset]), true) + " ist kein gueltiges UTF-8");
+}
+
+/// The first byte that is not UTF-8, where it is what stopped the parser; otherwise npos, and a fault of the markup
+/// before the byte is the parser's to tell. The parser converts the text in large pieces ahead of its scanner, and
+/// blames a byte that its converter refuses on the start of the piece. A byte near the end that announces more bytes
+/// than the text has left it drops with the rest, and it meets the end of the text where the byte stands.
+std::size_t byteThatStopped(const xercesc::SAXParseException& error, const XmlParseState& state, std::string_view text,
+                            bool readsUtf8) {
+    if (!state.notUtf8 && !readsUtf8) {
+        return std::string_view::npos;
     }
-    return messageAt(error.getLineNumber(), error.getColumnNumber(), state.toUtf8(error.getMessage()));
+    const std::size_t notUtf8 = firstByteNotUtf8(text);
+    if (notUtf8 == std::string_view::npos || state.notUtf8) {
+        return notUtf8;
+    }
+    const TextPlace place = placeOf(text, notUtf8, lineEndsOf(text));
+    const bool reachedIt = error.getLineNumber() > place.line ||
+                           (error.getLineNumber() == place.line && error.getColumnNumber() >= place.column);
+    return reachedIt ? notUtf8 : std::string_view::npos;
+}
+
+/// The result of a parse that the parser ended at an error. Where a byte that is not UTF-8 stopped it before it read
+/// the XML declaration, the declaration may still name another encoding than the expected one, which explains the byte.
+XmlResultSet refusalOf(const xercesc::SAXParseException& error, const XmlParseState& state, XmlSource source,
+                       bool readsUtf8, const XmlEncodingHandler& encodingHandler, XmlReaderHandler& handler) {
+    const bool declared = encodingHandler.isEncodingDeclared();
+    const std::string_view text = source.withoutByteOrderMark();
+    const std::size_t notUtf8 = byteThatStopped(error, state, text, readsUtf8);
+    if (notUtf8 == std::string_view::npos) {
+        return {XmlStatus::SyntaxError,
+                messageAt(error.getLineNumber(), error.getColumnNumber(), state.toUtf8(error.getMessage())), declared,
+                handler.takeEntries()};
+    }
+    const auto declaration = readXmlDeclaration(text);
+    if (declaration && declaration->end <= notUtf8) {
+        if (auto refusal = encodingHandler.refusalOf(*declaration)) {
+            return {XmlStatus::WrongEncoding, std::move(*refusal), true};
+        }
+    }
+    return {XmlStatus::SyntaxError, notUtf8Message(text, notUtf8), declared, handler.takeEntries()};
+}
+
+/// The first byte that is not UTF-8 among those that the parser drops at the end of the text. It refuses every other
+/// one as it converts it, but ends the text before a byte that announces more bytes than are left: five at most, behind
+/// the first byte of a sequence of six.
+std::size_t droppedByteNotUtf8(std::string_view text) {
+    constexpr std::size_t mostDropped = 5;
+    return firstByteNotUtf8(text, text.size() - std::min(text.size(), mostDropped));
 }
 
 /// Throws XmlReaderHandlerException for a text that the parser would need time of the square of its size for.
@@ -165,6 +216,7 @@ XmlResultSet collectXmlResultSet(std::string_view xml, const XmlQuery& query, Tr
     const XmlSource source(xml);
     XmlReaderHandler handler(state, source, query, options.stopPath, table, output);
     XmlEncodingHandler encodingHandler(*state.transcoder, options.expectedEncoding);
+    const bool readsUtf8 = readsAsUtf8(options.expectedEncoding);
     try {
         if (!state.started && xml.empty()) {
             return {XmlStatus::SyntaxError, "Fehler beim Einlesen der XML-Daten: Die XML-Daten sind leer", false};
@@ -174,12 +226,17 @@ XmlResultSet collectXmlResultSet(std::string_view xml, const XmlQuery& query, Tr
             readProlog(state, xml, options.expectedEncoding, encodingHandler);
         }
         handler.read();
+        if (const std::string_view text = source.withoutByteOrderMark(); !state.hasMore && readsUtf8) {
+            if (const std::size_t dropped = droppedByteNotUtf8(text); dropped != std::string_view::npos) {
+                return {XmlStatus::SyntaxError, notUtf8Message(text, dropped), encodingHandler.isEncodingDeclared(),
+                        handler.takeEntries()};
+            }
+        }
         return {handler.takeEntries(), state.encoding, encodingHandler.isEncodingDeclared()};
     } catch (const xercesc::XMLException& error) {
         return {XmlStatus::ParserError, messageOf(error, state), encodingHandler.isEncodingDeclared()};
     } catch (const xercesc::SAXParseException& error) {
-        return {XmlStatus::SyntaxError, messageOf(error, state, source), encodingHandler.isEncodingDeclared(),
-                handler.takeEntries()};
+        return refusalOf(error, state, source, readsUtf8, encodingHandler, handler);
     } catch (const WrongEncodingException& error) {
         return {XmlStatus::WrongEncoding, error.what(), encodingHandler.isEncodingDeclared()};
     } catch (const XmlReaderHandlerException& error) {

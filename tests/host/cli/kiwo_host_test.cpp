@@ -15,6 +15,35 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
+/// The characters of a UTF-8 text whose characters take one or two bytes each, as those of the examples do.
+std::u16string charactersOf(std::string_view utf8) {
+    std::u16string characters;
+    for (std::size_t at = 0; at < utf8.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(utf8[at]);
+        if (byte < 0x80) {
+            characters.push_back(byte);
+        } else {
+            const auto next = static_cast<unsigned char>(utf8[++at]);
+            characters.push_back(static_cast<char16_t>((byte & 0x1F) << 6 | (next & 0x3F)));
+        }
+    }
+    return characters;
+}
+
+/// A UTF-8 text whose characters lie below U+0100, in ISO-8859-1.
+std::string latin1(std::string_view utf8) {
+    const std::u16string characters = charactersOf(utf8);
+    return {characters.begin(), characters.end()};
+}
+
+std::string utf16le(std::string_view utf8) {
+    std::string bytes;
+    for (const char16_t character : charactersOf(utf8)) {
+        bytes += {static_cast<char>(character & 0xFF), static_cast<char>(character >> 8)};
+    }
+    return bytes;
+}
+
 class KiwoHost : public testing::Test {
 protected:
     Finished run(const std::string& arguments) const { return workspace.run("'" KIWO_HOST_PROGRAM "' " + arguments); }
@@ -101,6 +130,12 @@ TEST_F(KiwoHost, RefusesARequestThatCannotBeReadLikeOneWithErrors) {
         {"plain text", "Lohnsteuer M\xc3\xa4rz 2017\n", "TAVO_IO_PARSE_FEHLER", "invalid document structure"},
         {"another encoding", replaced(march, "encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\""), "TAVO_IO_PARSE_FEHLER",
          "ISO-8859-1"},
+        {"bytes that are not UTF-8 behind the root element", march + "\xE2\x82", "TAVO_IO_PARSE_FEHLER",
+         "in Zeile 62 Spalte 1. Nachricht: \"Das Byte 0xE2 ist kein gueltiges UTF-8\""},
+        {"Latin-1 that says so", latin1(replaced(march, "encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"")),
+         "TAVO_IO_PARSE_FEHLER", R"(Falsches Encoding der XML-Daten: "ISO-8859-1". Erwartetes Encoding ist "UTF-8")"},
+        {"UTF-16", "\xFF\xFE" + utf16le(march), "TAVO_IO_PARSE_FEHLER",
+         R"(Falsches Encoding der XML-Daten in Zeile 1 Spalte 1: "UTF-16". Erwartetes Encoding ist "UTF-8")"},
         {"XML of something else", "<a/>", "TAVO_IO_DATENTEILNOTFOUND", "DatenTeil"},
         {"blocks of two years", replaced(several, "<Jahr>2017</Jahr>", "<Jahr>2016</Jahr>"),
          "TAVO_GLOBAL_ZEITRAEUME_UNEINHEITLICH", "\"2016\" != \"2017\""},

@@ -275,6 +275,59 @@ TEST(XmlReader, PlacesAByteThatIsNotUtf8WhereItStandsAndWritesItInHex) {
     EXPECT_THAT(earlier.getErrorMessage(), StartsWith("Fehler beim Einlesen der XML-Daten in Zeile 2 Spalte 3."));
 }
 
+TEST(XmlReader, RefusesEveryByteThatIsNotUtf8WhereverItStands) {
+    const auto notUtf8 = [](const char* place, const char* byte) {
+        return std::string("Fehler beim Einlesen der XML-Daten in ") + place + ". Nachricht: \"Das Byte 0x" + byte +
+               " ist kein gueltiges UTF-8\"";
+    };
+    const std::string latin1 = "<?xml version='1.0' encoding='ISO-8859-1'?>\n<a>M\xE4rz</a>";
+    const std::string wrongEncoding =
+        R"(Falsches Encoding der XML-Daten: "ISO-8859-1". Erwartetes Encoding ist "UTF-8")";
+    const std::string utf16 = R"(Falsches Encoding der XML-Daten in Zeile 1 Spalte 1: "UTF-16". Erwartetes Encoding )"
+                              R"(ist "UTF-8")";
+    const struct {
+        std::string xml;
+        XmlStatus status;
+        std::string message;
+    } cases[] = {
+        // The parser drops what follows a byte that announces more bytes than the text has left.
+        {"<a>1</a>\xE2\x82", XmlStatus::SyntaxError, notUtf8("Zeile 1 Spalte 9", "E2")},
+        {"<a>1</a>\n\xFF", XmlStatus::SyntaxError, notUtf8("Zeile 2 Spalte 1", "FF")},
+        {"<a>1</a>\r\n\xC3", XmlStatus::SyntaxError, notUtf8("Zeile 2 Spalte 1", "C3")},
+        {"<a>1</a>\xF0", XmlStatus::SyntaxError, notUtf8("Zeile 1 Spalte 9", "F0")},
+        {"<a>1</a>\xF0\x9F\x98", XmlStatus::SyntaxError, notUtf8("Zeile 1 Spalte 9", "F0")},
+        {"\uFEFF<a>1</a>\xFE", XmlStatus::SyntaxError, notUtf8("Zeile 1 Spalte 9", "FE")},
+        {"<a/>\xFF-->", XmlStatus::SyntaxError, notUtf8("Zeile 1 Spalte 5", "FF")},
+        {"<a>\u00E4b\xFF</a>", XmlStatus::SyntaxError, notUtf8("Zeile 1 Spalte 6", "FF")},
+        {"<a x='\xF4\x90\x80\x80'/>", XmlStatus::SyntaxError, notUtf8("Zeile 1 Spalte 7", "F4")},
+        {"<a><!--\xED\xA0\x80--></a>", XmlStatus::SyntaxError, notUtf8("Zeile 1 Spalte 8", "ED")},
+        // XML 1.1 ends lines at NEL and LINE SEPARATOR too, and at CR NEL once.
+        {"<?xml version='1.1'?>\n<a>\u0085\r\u0085\u2028b\xFF</a>", XmlStatus::SyntaxError,
+         notUtf8("Zeile 5 Spalte 2", "FF")},
+        {"<?xml version='1.0'?>\n<a>\u0085\r\u0085\u2028b\xFF</a>", XmlStatus::SyntaxError,
+         notUtf8("Zeile 3 Spalte 4", "FF")},
+        // A declaration that names another encoding explains the byte, unless the byte stands within it.
+        {latin1, XmlStatus::WrongEncoding, wrongEncoding},
+        {"\uFEFF" + latin1 + "\xE4", XmlStatus::WrongEncoding, wrongEncoding},
+        {"<?xml version='1.0' encoding='ISO-8859-1\xE4'?><a/>", XmlStatus::SyntaxError,
+         notUtf8("Zeile 1 Spalte 41", "E4")},
+        {"<?xml version='1.0' encoding='UTF-8'?><a>\xE4</a>", XmlStatus::SyntaxError,
+         notUtf8("Zeile 1 Spalte 42", "E4")},
+        {"\xFE\xFF\0<\0a\0/\0>", XmlStatus::WrongEncoding, utf16},
+        {"\xFF\xFE<\0a\0>\0\xFC\0<\0/\0a\0>\0", XmlStatus::WrongEncoding, utf16},
+    };
+    for (const auto& c : cases) {
+        const XmlResultSet result = read(c.xml, "/a");
+        EXPECT_EQ(result.getStatus(), c.status) << c.xml;
+        EXPECT_EQ(result.getErrorMessage(), c.message) << c.xml;
+    }
+    // A fault of the markup before the byte is the parser's.
+    EXPECT_THAT(read("<a><b>\n</c>\xFF</a>", "/a").getErrorMessage(),
+                StartsWith("Fehler beim Einlesen der XML-Daten in Zeile 2 Spalte 3. Nachricht: \"expected end"));
+    // Without an expected encoding the parser reads the one declared.
+    EXPECT_FALSE(read("<?xml version='1.0' encoding='ISO-8859-1'?><a>\xE4</a>", "/a", {}).hasError());
+}
+
 TEST(XmlReader, RefusesEveryTruncation) {
     const std::string xml = "\uFEFF<?xml version='1.0'?><!DOCTYPE a><a x='ä'><!--c--><b>&lt;<![CDATA[€]]></b><b/></a>";
     for (std::size_t size = 0; size < xml.size(); ++size) {

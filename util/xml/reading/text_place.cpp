@@ -41,16 +41,42 @@ std::size_t characterLength(std::string_view text, std::size_t offset) {
     return lead->length;
 }
 
+/// The length of the line end at the start of the rest of a text, or 0.
+std::size_t lineEndLength(std::string_view rest, LineEnds lineEnds) {
+    constexpr std::string_view nextLine = "\xC2\x85";
+    constexpr std::string_view lineSeparator = "\xE2\x80\xA8";
+    const bool isXml11 = lineEnds == LineEnds::Xml11;
+    if (rest.starts_with("\r\n")) {
+        return 2;
+    }
+    if (rest.starts_with('\r')) {
+        return isXml11 && rest.substr(1).starts_with(nextLine) ? 1 + nextLine.size() : 1;
+    }
+    if (rest.starts_with('\n')) {
+        return 1;
+    }
+    if (isXml11 && rest.starts_with(nextLine)) {
+        return nextLine.size();
+    }
+    return isXml11 && rest.starts_with(lineSeparator) ? lineSeparator.size() : 0;
+}
+
 }  // namespace
 
-TextPlace placeOf(std::string_view text, std::size_t offset) {
+TextPlace placeOf(std::string_view text, std::size_t offset, LineEnds lineEnds) {
     const std::string_view before = text.substr(0, std::min(offset, text.size()));
+    const std::string_view lineEndStarts = lineEnds == LineEnds::Xml11 ? "\r\n\xC2\xE2" : "\r\n";
     TextPlace place;
     std::size_t lineStart = 0;
-    for (std::size_t at = before.find_first_of("\r\n"); at != std::string_view::npos;
-         at = before.find_first_of("\r\n", lineStart)) {
-        const bool isCrLf = before[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n';
-        lineStart = at + (isCrLf ? 2 : 1);
+    for (std::size_t at = before.find_first_of(lineEndStarts); at != std::string_view::npos;
+         at = before.find_first_of(lineEndStarts, at)) {
+        const std::size_t length = lineEndLength(text.substr(at), lineEnds);
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        at += length;
+        lineStart = at;
         ++place.line;
     }
     for (const char c : before.substr(std::min(lineStart, before.size()))) {
@@ -62,8 +88,14 @@ TextPlace placeOf(std::string_view text, std::size_t offset) {
     return place;
 }
 
-std::size_t firstByteNotUtf8(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
+std::size_t firstByteNotUtf8(std::string_view text, std::size_t from) {
+    std::size_t at = std::min(from, text.size());
+    // A character has three bytes at most behind its first.
+    for (int back = 0; back < 3 && at > 0 && at < text.size() && continues(static_cast<unsigned char>(text[at]));
+         ++back) {
+        --at;
+    }
+    while (at < text.size()) {
         const std::size_t length = characterLength(text, at);
         if (length == 0) {
             return at;

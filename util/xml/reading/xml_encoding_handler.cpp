@@ -4,6 +4,15 @@
 #include "util/xml/reading/transcoding.h"
 
 namespace tavo::util::xml {
+namespace {
+
+bool isUtf16(std::string_view encoding) {
+    constexpr std::string_view utf16 = "UTF-16";
+    const std::string name = trim(encoding);
+    return compareIgnoreCase(std::string_view(name).substr(0, utf16.size()), utf16) == 0;
+}
+
+}  // namespace
 
 void XmlEncodingHandler::XMLDecl(const XMLCh* /*version*/, const XMLCh* encoding, const XMLCh* /*standalone*/,
                                  const XMLCh* /*actualEncoding*/) {
@@ -12,10 +21,31 @@ void XmlEncodingHandler::XMLDecl(const XMLCh* /*version*/, const XMLCh* encoding
         return;
     }
     declaredEncoding_ = transcodeToString(encoding, zeroTerminated, transcoder_, TranscodeFailure::Replace);
-    if (compareIgnoreCase(trim(declaredEncoding_), trim(expectedEncoding_)) != 0) {
-        throw WrongEncodingException("Falsches Encoding der XML-Daten: \"" + declaredEncoding_ +
-                                     "\". Erwartetes Encoding ist \"" + expectedEncoding_ + '"');
+    if (const auto refusal = refusalOfEncoding(declaredEncoding_)) {
+        throw WrongEncodingException(*refusal);
     }
+}
+
+void XmlEncodingHandler::checkByteOrderMark(std::string_view text) const {
+    const bool marksUtf16 = text.starts_with("\xFE\xFF") || text.starts_with("\xFF\xFE");
+    if (marksUtf16 && !expectedEncoding_.empty() && !isUtf16(expectedEncoding_)) {
+        throw WrongEncodingException(R"(Falsches Encoding der XML-Daten in Zeile 1 Spalte 1: "UTF-16". Erwartetes )"
+                                     "Encoding ist \"" +
+                                     expectedEncoding_ + '"');
+    }
+}
+
+std::optional<std::string> XmlEncodingHandler::refusalOf(const XmlDeclaration& declaration) const {
+    return declaration.encoding.empty() || expectedEncoding_.empty() ? std::nullopt
+                                                                     : refusalOfEncoding(declaration.encoding);
+}
+
+std::optional<std::string> XmlEncodingHandler::refusalOfEncoding(std::string_view declared) const {
+    if (compareIgnoreCase(trim(declared), trim(expectedEncoding_)) == 0) {
+        return std::nullopt;
+    }
+    return "Falsches Encoding der XML-Daten: \"" + std::string(declared) + "\". Erwartetes Encoding ist \"" +
+           expectedEncoding_ + '"';
 }
 
 }  // namespace tavo::util::xml

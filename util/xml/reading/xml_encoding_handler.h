@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <xercesc/framework/XMLDocumentHandler.hpp>
 #include <xercesc/util/TransService.hpp>
+
+#include "util/xml/reading/xml_declaration.h"
 
 namespace tavo::util::xml {
 
@@ -43,11 +46,21 @@ public:
     void XMLDecl(const XMLCh* version, const XMLCh* encoding, const XMLCh* standalone,
                  const XMLCh* actualEncoding) override;
 
+    /// Throws WrongEncodingException for a text that begins with the byte-order mark of UTF-16 where another encoding
+    /// is expected.
+    void checkByteOrderMark(std::string_view text) const;
+    /// The message of WrongEncodingException for a declaration that names another encoding than the expected one,
+    /// or nullopt. For a text whose bytes stopped the parser before it read its declaration.
+    std::optional<std::string> refusalOf(const XmlDeclaration& declaration) const;
+
     bool isEncodingDeclared() const { return encodingDeclared_; }
     /// "UTF-8" unless an encoding was both expected and declared.
     const std::string& getDeclaredEncoding() const { return declaredEncoding_; }
 
 private:
+    /// As written in the declaration; nullopt for the expected one.
+    std::optional<std::string> refusalOfEncoding(std::string_view declared) const;
+
     xercesc::XMLTranscoder& transcoder_;
     std::string expectedEncoding_;
     std::string declaredEncoding_ = "UTF-8";

@@ -2,9 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <gmock/gmock.h>
+
+#include "util/xml/xml_reader.h"
 
 namespace tavo::util::xml {
 namespace {
@@ -24,6 +29,44 @@ TEST(TextPlace, CountsLinesAtEachKindOfLineEndAndColumnsInUnits) {
         const TextPlace found = placeOf(text, place.offset);
         EXPECT_EQ(found.line, place.line) << place.offset;
         EXPECT_EQ(found.column, place.column) << place.offset;
+    }
+}
+
+/// Where the parser says that the text is not well-formed, as the reader passes it on.
+TextPlace placeOfParseError(std::string_view xml) {
+    const XmlResultSet result = readXmlResultSet(xml, XmlQuery::rootOf("/a"), {.expectedEncoding = "UTF-8"});
+    TextPlace place{0, 0};
+    std::sscanf(result.getErrorMessage().c_str(), "Fehler beim Einlesen der XML-Daten in Zeile %lu Spalte %lu",
+                &place.line, &place.column);
+    return place;
+}
+
+TEST(TextPlace, CountsLinesAsTheParserDoesInEitherVersion) {
+    const std::vector<std::string_view> pieces = {"\n",   "\r", "\r\n",   "\u0085",     "\r\u0085", "\u2028",
+                                                  "\n\r", "x",  "\u00E4", "\U0001F600", "\t"};
+    std::vector<std::string> middles = {""};
+    for (std::size_t from = 0, length = 0; length < 3; ++length) {
+        const std::size_t to = middles.size();
+        for (std::size_t i = from; i < to; ++i) {
+            for (const std::string_view piece : pieces) {
+                middles.push_back(middles[i] + std::string(piece));
+            }
+        }
+        from = to;
+    }
+    const struct {
+        std::string_view prolog;
+        LineEnds lineEnds;
+    } versions[] = {{"<?xml version='1.0'?>", LineEnds::Xml10}, {"<?xml version=\"1.1\"?>\n", LineEnds::Xml11}};
+    for (const auto& version : versions) {
+        for (const std::string& middle : middles) {
+            // The parser finds no name behind the "<", and stands at the ">".
+            const std::string xml = std::string(version.prolog) + "<a>" + middle + "<>";
+            const TextPlace parsers = placeOfParseError(xml);
+            const TextPlace found = placeOf(xml, xml.size() - 1, version.lineEnds);
+            EXPECT_EQ(found.line, parsers.line) << xml;
+            EXPECT_EQ(found.column, parsers.column) << xml;
+        }
     }
 }
 

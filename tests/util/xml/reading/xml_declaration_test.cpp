@@ -1,0 +1,101 @@
+#include "util/xml/reading/xml_declaration.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <gmock/gmock.h>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
+#include <xercesc/sax/SAXException.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+
+#include "util/xml/reading/xml_encoding_handler.h"
+
+namespace tavo::util::xml {
+namespace {
+
+struct Named {
+    std::string version, encoding;
+    bool operator==(const Named&) const = default;
+};
+
+/// What the parser reads in the declaration of a UTF-8 text, or nullopt where it reads none.
+class DeclarationRecorder final : public AbstractXmlDocumentHandler {
+public:
+    void XMLDecl(const XMLCh* version, const XMLCh* encoding, const XMLCh* /*standalone*/,
+                 const XMLCh* /*actualEncoding*/) override {
+        named = Named{narrow(version), narrow(encoding)};
+    }
+
+    std::optional<Named> named;
+
+private:
+    static std::string narrow(const XMLCh* text) {
+        const std::u16string_view units = text != nullptr ? text : u"";
+        return {units.begin(), units.end()};
+    }
+};
+
+std::optional<Named> namedByParser(std::string_view xml) {
+    xercesc::SAX2XMLReaderImpl parser;
+    xercesc::DefaultHandler errors;
+    parser.setErrorHandler(&errors);
+    DeclarationRecorder recorder;
+    parser.installAdvDocHandler(&recorder);
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), u"test");
+    source.setEncoding(u"UTF-8");
+    try {
+        parser.parse(source);
+    } catch (const xercesc::SAXException&) {
+        return std::nullopt;
+    }
+    return recorder.named;
+}
+
+std::optional<Named> namedByReading(std::string_view xml) {
+    const auto declaration = readXmlDeclaration(xml);
+    if (!declaration) {
+        return std::nullopt;
+    }
+    return Named{std::string(declaration->version), std::string(declaration->encoding)};
+}
+
+TEST(XmlDeclaration, ReadsTheVersionAndTheEncodingAsTheParserDoes) {
+    const char* const declarations[] = {
+        "<?xml version='1.1'?>",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+        "<?xml \t\r\n version \n= \r'1.1'\tencoding\t=\t'utf-8' standalone='yes' ?>",
+        "<?xml version='1.1' standalone='no'?>",
+        "<?xml version='1.1'encoding='UTF-8'?>",
+        "<?xml encoding='UTF-8' version='1.1'?>",
+        "<?xml version='1.1\"?>",
+        "<?xml version='1.1 '?>",
+        "<?xml version='2.0'?>",
+        "<?xml version='1.10'?>",
+        "<?xml version='1.x'?>",
+        "<?xml version=' 1.1'?>",
+        "<?xml version='1.0' encoding=' UTF-8'?>",
+        "<?xml version='1.1' encoding='?>",
+        "<?xml version='1.1' encoding=''?>",
+        "<?xml version='1.1' encoding='8bit'?>",
+        "<?xmlversion='1.1'?>",
+        "<?xml\u0085version='1.1'?>",
+        " <?xml version='1.1'?>",
+        "<?xml-model version='1.1'?>",
+        "<!--c--><?xml version='1.1'?>",
+    };
+    for (const char* const declaration : declarations) {
+        const std::string xml = std::string(declaration) + "<a/>";
+        EXPECT_EQ(namedByReading(xml), namedByParser(xml)) << declaration;
+    }
+}
+
+TEST(XmlDeclaration, EndsLinesByTheRulesOfTheVersionItNames) {
+    EXPECT_EQ(lineEndsOf("<?xml version='1.1' encoding='UTF-8'?><a/>"), LineEnds::Xml11);
+    EXPECT_EQ(lineEndsOf("<?xml version='1.0'?><a/>"), LineEnds::Xml10);
+    EXPECT_EQ(lineEndsOf("<a/>"), LineEnds::Xml10);
+}
+
+}  // namespace
+}  // namespace tavo::util::xml
