@@ -140,8 +140,8 @@ std::size_t byteThatStopped(const xercesc::SAXParseException& error, const XmlPa
 
 /// The result of a parse that the parser ended at an error. Where a byte that is not UTF-8 stopped it before it read
 /// the XML declaration, the declaration may still name another encoding than the expected one, which explains the byte.
-XmlResultSet refusalOf(const xercesc::SAXParseException& error, const XmlParseState& state, XmlSource source,
-                       bool readsUtf8, const XmlEncodingHandler& encodingHandler, XmlReaderHandler& handler) {
+XmlResultSet resultOfParseError(const xercesc::SAXParseException& error, const XmlParseState& state, XmlSource source,
+                                bool readsUtf8, const XmlEncodingHandler& encodingHandler, XmlReaderHandler& handler) {
     const bool declared = encodingHandler.isEncodingDeclared();
     const std::string_view text = source.withoutByteOrderMark();
     const std::size_t notUtf8 = byteThatStopped(error, state, text, readsUtf8);
@@ -160,8 +160,8 @@ XmlResultSet refusalOf(const xercesc::SAXParseException& error, const XmlParseSt
 }
 
 /// The first byte that is not UTF-8 among those that the parser drops at the end of the text. It refuses every other
-/// one as it converts it, but ends the text before a byte that announces more bytes than are left: five at most, behind
-/// the first byte of a sequence of six.
+/// one as it converts it, but ends the text before a byte that announces more bytes than are left. The longest
+/// sequence it knows has six bytes, so it drops five at most.
 std::size_t droppedByteNotUtf8(std::string_view text) {
     constexpr std::size_t mostDropped = 5;
     return firstByteNotUtf8(text, text.size() - std::min(text.size(), mostDropped));
@@ -236,7 +236,7 @@ XmlResultSet collectXmlResultSet(std::string_view xml, const XmlQuery& query, Tr
     } catch (const xercesc::XMLException& error) {
         return {XmlStatus::ParserError, messageOf(error, state), encodingHandler.isEncodingDeclared()};
     } catch (const xercesc::SAXParseException& error) {
-        return refusalOf(error, state, source, readsUtf8, encodingHandler, handler);
+        return resultOfParseError(error, state, source, readsUtf8, encodingHandler, handler);
     } catch (const WrongEncodingException& error) {
         return {XmlStatus::WrongEncoding, error.what(), encodingHandler.isEncodingDeclared()};
     } catch (const XmlReaderHandlerException& error) {

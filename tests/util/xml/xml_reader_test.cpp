@@ -306,6 +306,9 @@ TEST(XmlReader, RefusesEveryByteThatIsNotUtf8WhereverItStands) {
          notUtf8("Zeile 5 Spalte 2", "FF")},
         {"<?xml version='1.0'?>\n<a>\u0085\r\u0085\u2028b\xFF</a>", XmlStatus::SyntaxError,
          notUtf8("Zeile 3 Spalte 4", "FF")},
+        // The parser counts the line end behind "<?xml" as a column.
+        {"<?xml\n version='1.0'\n encoding='UTF-8'?>\n<a>\nb\xFF</a>", XmlStatus::SyntaxError,
+         notUtf8("Zeile 4 Spalte 2", "FF")},
         // A declaration that names another encoding explains the byte, unless the byte stands within it.
         {latin1, XmlStatus::WrongEncoding, wrongEncoding},
         {"\uFEFF" + latin1 + "\xE4", XmlStatus::WrongEncoding, wrongEncoding},

@@ -66,11 +66,14 @@ std::size_t lineEndLength(std::string_view rest, LineEnds lineEnds) {
 TextPlace placeOf(std::string_view text, std::size_t offset, LineEnds lineEnds) {
     const std::string_view before = text.substr(0, std::min(offset, text.size()));
     const std::string_view lineEndStarts = lineEnds == LineEnds::Xml11 ? "\r\n\xC2\xE2" : "\r\n";
+    // The parser counts the character behind "<?xml" as a column, even where it ends a line.
+    constexpr std::string_view declarationStart = "<?xml";
+    const std::size_t uncounted = text.starts_with(declarationStart) ? declarationStart.size() : std::string_view::npos;
     TextPlace place;
     std::size_t lineStart = 0;
     for (std::size_t at = before.find_first_of(lineEndStarts); at != std::string_view::npos;
          at = before.find_first_of(lineEndStarts, at)) {
-        const std::size_t length = lineEndLength(text.substr(at), lineEnds);
+        const std::size_t length = at == uncounted ? 0 : lineEndLength(text.substr(at), lineEnds);
         if (length == 0) {
             ++at;
             continue;

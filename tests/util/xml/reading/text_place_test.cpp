@@ -57,7 +57,13 @@ TEST(TextPlace, CountsLinesAsTheParserDoesInEitherVersion) {
     const struct {
         std::string_view prolog;
         LineEnds lineEnds;
-    } versions[] = {{"<?xml version='1.0'?>", LineEnds::Xml10}, {"<?xml version=\"1.1\"?>\n", LineEnds::Xml11}};
+    } versions[] = {
+        {"<?xml version='1.0'?>", LineEnds::Xml10},
+        {"<?xml version=\"1.1\"?>\n", LineEnds::Xml11},
+        // The parser counts the first of these line ends as a column.
+        {"<?xml\n\nversion='1.0'\r\n?>", LineEnds::Xml10},
+        {"<?xml\r\n version='1.1'\n encoding='UTF-8'?>\r", LineEnds::Xml11},
+    };
     for (const auto& version : versions) {
         for (const std::string& middle : middles) {
             // The parser finds no name behind the "<", and stands at the ">".
@@ -93,6 +99,22 @@ TEST(TextPlace, FindsTheFirstByteThatBeginsNoWellFormedCharacter) {
     for (const auto& c : cases) {
         EXPECT_EQ(firstByteNotUtf8(c.text), c.offset) << c.text;
     }
+}
+
+TEST(TextPlace, SearchesFromTheCharacterThatHoldsTheByte) {
+    // "a" at 0, "ä" at 1, the emoji at 3, the cut-off "€" at 7.
+    constexpr std::string_view text = "a\u00E4\U0001F600\xE2\x82";
+    const struct {
+        std::size_t from, offset;
+    } cases[] = {{0, 7}, {2, 7}, {6, 7}, {8, 7}, {9, std::string_view::npos}, {20, std::string_view::npos}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(firstByteNotUtf8(text, c.from), c.offset) << c.from;
+    }
+    // Four bytes that continue a character are one too many.
+    EXPECT_EQ(firstByteNotUtf8("a\xBC\xBC\xBC\xBC"
+                               "b",
+                               4),
+              1);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
-#include <xercesc/sax/SAXException.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
 #include "util/xml/reading/xml_encoding_handler.h"
@@ -37,9 +37,16 @@ private:
     }
 };
 
+/// Stops the parse at its first error, as the reader does.
+class Stopping final : public xercesc::DefaultHandler {
+public:
+    void fatalError(const xercesc::SAXParseException& error) override { throw xercesc::SAXParseException(error); }
+};
+
+/// What the parser has read of the declaration when it reaches the root element or an error.
 std::optional<Named> namedByParser(std::string_view xml) {
     xercesc::SAX2XMLReaderImpl parser;
-    xercesc::DefaultHandler errors;
+    Stopping errors;
     parser.setErrorHandler(&errors);
     DeclarationRecorder recorder;
     parser.installAdvDocHandler(&recorder);
@@ -47,8 +54,8 @@ std::optional<Named> namedByParser(std::string_view xml) {
     source.setEncoding(u"UTF-8");
     try {
         parser.parse(source);
-    } catch (const xercesc::SAXException&) {
-        return std::nullopt;
+    } catch (const xercesc::SAXParseException&) {
+        // What it read before the error stands.
     }
     return recorder.named;
 }
@@ -80,6 +87,8 @@ TEST(XmlDeclaration, ReadsTheVersionAndTheEncodingAsTheParserDoes) {
         "<?xml version='1.1' encoding=''?>",
         "<?xml version='1.1' encoding='8bit'?>",
         "<?xmlversion='1.1'?>",
+        "<?xml\tversion='1.1'?>",
+        "<?xml\nversion='1.1'?>",
         "<?xml\u0085version='1.1'?>",
         " <?xml version='1.1'?>",
         "<?xml-model version='1.1'?>",
