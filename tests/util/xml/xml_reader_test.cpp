@@ -276,6 +276,7 @@ TEST(XmlReader, PlacesAByteThatIsNotUtf8WhereItStandsAndWritesItInHex) {
 }
 
 TEST(XmlReader, RefusesEveryByteThatIsNotUtf8WhereverItStands) {
+    using namespace std::string_literals;
     const auto notUtf8 = [](const char* place, const char* byte) {
         return std::string("Fehler beim Einlesen der XML-Daten in ") + place + ". Nachricht: \"Das Byte 0x" + byte +
                " ist kein gueltiges UTF-8\"";
@@ -316,8 +317,8 @@ TEST(XmlReader, RefusesEveryByteThatIsNotUtf8WhereverItStands) {
          notUtf8("Zeile 1 Spalte 41", "E4")},
         {"<?xml version='1.0' encoding='UTF-8'?><a>\xE4</a>", XmlStatus::SyntaxError,
          notUtf8("Zeile 1 Spalte 42", "E4")},
-        {"\xFE\xFF\0<\0a\0/\0>", XmlStatus::WrongEncoding, utf16},
-        {"\xFF\xFE<\0a\0>\0\xFC\0<\0/\0a\0>\0", XmlStatus::WrongEncoding, utf16},
+        {"\xFE\xFF\0<\0a\0/\0>"s, XmlStatus::WrongEncoding, utf16},
+        {"\xFF\xFE<\0a\0>\0\xFC\0<\0/\0a\0>\0"s, XmlStatus::WrongEncoding, utf16},
     };
     for (const auto& c : cases) {
         const XmlResultSet result = read(c.xml, "/a");
