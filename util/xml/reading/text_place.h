@@ -13,8 +13,9 @@ enum class LineEnds {
     Xml11,
 };
 
-/// A place in a text as an editor shows it: a line counts from 1 the line ends before it, and a column counts from 1
-/// the UTF-16 units of the characters before it on its line, as the parser does.
+/// A place in a text as the parser tells it: a line counts from 1 the line ends before it, and a column counts from 1
+/// the UTF-16 units of the characters before it on its line. An editor shows the same place, but where the character
+/// behind "<?xml" at the start ends a line, which the parser counts as a column.
 struct TextPlace {
     std::uint64_t line = 1;
     std::uint64_t column = 1;

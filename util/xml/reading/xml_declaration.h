@@ -19,8 +19,8 @@ struct XmlDeclaration {
 
 /// The declaration at the very start of a text that begins behind its byte-order mark, read by the rules that the
 /// parser applies: "<?xml", then the version and, if it follows, the encoding, each written as a name and a quoted
-/// value with an equals sign between them, after white space. Nullopt where the text has no declaration, or one whose
-/// version or encoding is not written so.
+/// value with an equals sign between them, after white space, and then white space or the end of the declaration.
+/// Nullopt where the text has no declaration, or one that is not written so.
 std::optional<XmlDeclaration> readXmlDeclaration(std::string_view text);
 
 /// Where the parser ends the lines of a text that begins behind its byte-order mark: by the rules of XML 1.1 where
