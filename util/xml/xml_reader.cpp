@@ -119,23 +119,13 @@ std::string notUtf8Message(std::string_view text, std::size_t offset) {
         "Das Byte 0x" + toHex(static_cast<unsigned char>(text[offset]), true) + " ist kein gueltiges UTF-8");
 }
 
-/// The first byte that is not UTF-8, where it is what stopped the parser; otherwise npos, and a fault of the markup
-/// before the byte is the parser's to tell. The parser converts the text in large pieces ahead of its scanner, and
-/// blames a byte that its converter refuses on the start of the piece. A byte near the end that announces more bytes
-/// than the text has left it drops with the rest, and it meets the end of the text where the byte stands.
-std::size_t byteThatStopped(const xercesc::SAXParseException& error, const XmlParseState& state, std::string_view text,
-                            bool readsUtf8) {
-    if (!state.notUtf8 && !readsUtf8) {
-        return std::string_view::npos;
-    }
-    const std::size_t notUtf8 = firstByteNotUtf8(text);
-    if (notUtf8 == std::string_view::npos || state.notUtf8) {
-        return notUtf8;
-    }
-    const TextPlace place = placeOf(text, notUtf8, lineEndsOf(text));
-    const bool reachedIt = error.getLineNumber() > place.line ||
-                           (error.getLineNumber() == place.line && error.getColumnNumber() >= place.column);
-    return reachedIt ? notUtf8 : std::string_view::npos;
+/// The first byte that is not UTF-8 where the text is read as UTF-8, or npos. A text that holds one is no UTF-8, so the
+/// byte is told wherever it stands, before a fault of the markup that the parser may have met first. The parser
+/// converts the text in large pieces ahead of its scanner, and blames a byte that its converter refuses on the start of
+/// the piece. A byte near the end that announces more bytes than the text has left it drops with the rest, and it
+/// meets the end of the text where the byte stands.
+std::size_t byteNotUtf8(const XmlParseState& state, std::string_view text, bool readsUtf8) {
+    return state.notUtf8 || readsUtf8 ? firstByteNotUtf8(text) : std::string_view::npos;
 }
 
 /// The result of a parse that the parser ended at an error. Where a byte that is not UTF-8 stopped it before it read
@@ -144,7 +134,7 @@ XmlResultSet resultOfParseError(const xercesc::SAXParseException& error, const X
                                 bool readsUtf8, const XmlEncodingHandler& encodingHandler, XmlReaderHandler& handler) {
     const bool declared = encodingHandler.isEncodingDeclared();
     const std::string_view text = source.withoutByteOrderMark();
-    const std::size_t notUtf8 = byteThatStopped(error, state, text, readsUtf8);
+    const std::size_t notUtf8 = byteNotUtf8(state, text, readsUtf8);
     if (notUtf8 == std::string_view::npos) {
         return {XmlStatus::SyntaxError,
                 messageAt(error.getLineNumber(), error.getColumnNumber(), state.toUtf8(error.getMessage())), declared,

@@ -12,6 +12,7 @@ namespace tavo::util::xml {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 using Key = XmlResultSet::Key;
@@ -270,9 +271,9 @@ TEST(XmlReader, PlacesAByteThatIsNotUtf8WhereItStandsAndWritesItInHex) {
         EXPECT_EQ(result.getStatus(), XmlStatus::SyntaxError);
         EXPECT_EQ(result.getErrorMessage(), c.message);
     }
-    // A fault of the markup before the piece with the byte is reported as the parser found it.
+    // A text that holds such a byte is no UTF-8, whatever fault of the markup comes before the byte.
     const auto earlier = read("<a>\n</c>" + farAway + "\xE4</a>", "/a/b");
-    EXPECT_THAT(earlier.getErrorMessage(), StartsWith("Fehler beim Einlesen der XML-Daten in Zeile 2 Spalte 3."));
+    EXPECT_THAT(earlier.getErrorMessage(), HasSubstr("Das Byte 0xE4 ist kein gueltiges UTF-8"));
 }
 
 TEST(XmlReader, RefusesEveryByteThatIsNotUtf8WhereverItStands) {
@@ -325,9 +326,8 @@ TEST(XmlReader, RefusesEveryByteThatIsNotUtf8WhereverItStands) {
         EXPECT_EQ(result.getStatus(), c.status) << c.xml;
         EXPECT_EQ(result.getErrorMessage(), c.message) << c.xml;
     }
-    // A fault of the markup before the byte is the parser's.
-    EXPECT_THAT(read("<a><b>\n</c>\xFF</a>", "/a").getErrorMessage(),
-                StartsWith("Fehler beim Einlesen der XML-Daten in Zeile 2 Spalte 3. Nachricht: \"expected end"));
+    // The byte is told before a fault of the markup that stands before it.
+    EXPECT_EQ(read("<a><b>\n</c>\xFF</a>", "/a").getErrorMessage(), notUtf8("Zeile 2 Spalte 5", "FF"));
     // Without an expected encoding the parser reads the one declared.
     EXPECT_FALSE(read("<?xml version='1.0' encoding='ISO-8859-1'?><a>\xE4</a>", "/a", {}).hasError());
 }
