@@ -238,9 +238,13 @@ TEST(XmlReader, SaysWhereAnElementHasTooManyNamespaces) {
          "Namensraum-Deklarationen"},
         {"<r" + namespaceDeclarations(32) + ">\n\n\u00E4<a" + prefixedAttributes(33) + "/></r>",
          "Fehler beim Einlesen der XML-Daten: Das Element in Zeile 3 Spalte 2 hat mehr als 32 Attribute mit Praefix"},
+        // The inner "a", with the defaults of both.
         {withDefaultNamespaces(17),
-         "Fehler beim Einlesen der XML-Daten: Mit den Vorgaben des Dokumenttyps liegt das Element \"a\" im Bereich von "
-         "mehr als 32 Namensraum-Deklarationen"},
+         "Fehler beim Einlesen der XML-Daten: Das Element in Zeile 1 Spalte 361 liegt im Bereich von mehr als 32 "
+         "Namensraum-Deklarationen"},
+        {"<!DOCTYPE r [\n<!ELEMENT r (a" + repeated("|a", 4'096) + ")>]><r/>",
+         "Fehler beim Einlesen der XML-Daten: Die Deklaration in Zeile 2 Spalte 1 bringt die Namen in den "
+         "Inhaltsmodellen ueber 4096"},
     };
     for (const auto& c : cases) {
         const XmlResultSet result = read(c.xml, "/r");
