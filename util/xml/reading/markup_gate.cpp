@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <deque>
 
 namespace tavo::util::xml {
 namespace {
@@ -41,6 +44,79 @@ struct ElementInfo {
     bool inStartTag = false;
 };
 
+/// The distinct names of a text. A request repeats a few names countless times, so looking one up must cost little
+/// more than reading it: the hash takes eight bytes a step, and a slot keeps the hash to compare first.
+class NameTable {
+public:
+    NameTable() : slots_(64) {}
+
+    /// The entry of a name, and whether it is new.
+    std::pair<ElementInfo*, bool> find(std::string_view name) {
+        const std::uint64_t hash = hashOf(name);
+        std::size_t index = hash & (slots_.size() - 1);
+        for (; slots_[index].info != nullptr; index = (index + 1) & (slots_.size() - 1)) {
+            const Slot& slot = slots_[index];
+            if (slot.hash == hash && slot.name == name) {
+                return {slot.info, false};
+            }
+        }
+        ElementInfo* const info = &infos_.emplace_back();
+        slots_[index] = {hash, name, info};
+        if (2 * infos_.size() > slots_.size()) {
+            grow();
+        }
+        return {info, true};
+    }
+
+private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::string_view name;
+        ElementInfo* info = nullptr;
+    };
+
+    static std::uint64_t hashOf(std::string_view name) {
+        constexpr std::uint64_t factor = 0x9E3779B97F4A7C15U;
+        const auto wordAt = [name](std::size_t at) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, name.data() + at, sizeof word);
+            return word;
+        };
+        std::uint64_t hash = name.size();
+        if (name.size() < 8) {
+            for (const char c : name) {
+                hash = (hash << 8U) | static_cast<unsigned char>(c);
+            }
+            hash *= factor;
+        } else {
+            // The last word overlaps the one before it, unless the length is a multiple of eight.
+            for (std::size_t at = 0; at + 8 < name.size(); at += 8) {
+                hash = std::rotl((hash ^ wordAt(at)) * factor, 29);
+            }
+            hash = (hash ^ wordAt(name.size() - 8)) * factor;
+        }
+        return hash ^ (hash >> 32U);
+    }
+
+    void grow() {
+        std::vector<Slot> slots(2 * slots_.size());
+        for (const Slot& slot : slots_) {
+            if (slot.info != nullptr) {
+                std::size_t index = slot.hash & (slots.size() - 1);
+                while (slots[index].info != nullptr) {
+                    index = (index + 1) & (slots.size() - 1);
+                }
+                slots[index] = slot;
+            }
+        }
+        slots_ = std::move(slots);
+    }
+
+    std::vector<Slot> slots_;
+    /// Where the entries stay while the table grows.
+    std::deque<ElementInfo> infos_;
+};
+
 /// Goes from one "<" to the next and counts. Every step answers the offset behind what it read, or npos when the text
 /// ends first or it refuses the text; none ever goes back.
 class MarkupCounter {
@@ -69,21 +145,21 @@ private:
     /// The length of the white space at the offset: in XML 1.1, NEL and LINE SEPARATOR are white space as well, and
     /// in XML 1.0 they end a name and the tag is not well-formed, so that the parser reads nothing behind them.
     std::size_t separatorAt(std::size_t at) const {
-        const std::string_view rest = text_.substr(at);
-        if (rest.empty()) {
+        if (at >= text_.size()) {
             return 0;
         }
-        switch (rest[0]) {
+        const auto byteAt = [this](std::size_t offset) {
+            return offset < text_.size() ? static_cast<unsigned char>(text_[offset]) : 0U;
+        };
+        switch (byteAt(at)) {
             case ' ':
             case '\t':
             case '\r':
             case '\n': return 1;
-            default: break;
+            case 0xC2: return byteAt(at + 1) == 0x85 ? 2 : 0;
+            case 0xE2: return byteAt(at + 1) == 0x80 && byteAt(at + 2) == 0xA8 ? 3 : 0;
+            default: return 0;
         }
-        if (rest.starts_with("\xC2\x85")) {
-            return 2;
-        }
-        return rest.starts_with("\xE2\x80\xA8") ? 3 : 0;
     }
 
     std::size_t skipSeparators(std::size_t at) const {
@@ -99,15 +175,19 @@ private:
 
     /// Where a name that begins at the offset ends.
     std::size_t nameEnd(std::size_t from, const std::array<ByteKind, 256>& kinds) const {
-        std::size_t at = from;
-        while (at < text_.size()) {
-            const ByteKind kind = kinds[static_cast<unsigned char>(text_[at])];
-            if (kind == EndsName || (kind == MayBeSeparator && separatorAt(at) != 0)) {
-                break;
+        const char* const begin = text_.data();
+        const char* const end = begin + text_.size();
+        const char* at = begin + from;
+        while (true) {
+            while (at != end && kinds[static_cast<unsigned char>(*at)] == NameByte) {
+                ++at;
+            }
+            const auto offset = static_cast<std::size_t>(at - begin);
+            if (at == end || kinds[static_cast<unsigned char>(*at)] == EndsName || separatorAt(offset) != 0) {
+                return offset;
             }
             ++at;
         }
-        return at;
     }
 
     std::string_view nameAt(std::size_t from, const std::array<ByteKind, 256>& kinds) const {
@@ -135,14 +215,14 @@ private:
 
     /// The entry of a name, made with its cost on first sight; null when the names go beyond their bound.
     ElementInfo* elementNamed(std::string_view name, std::size_t offset) {
-        const auto [entry, isNew] = names_.try_emplace(name);
+        const auto [entry, isNew] = names_.find(name);
         if (isNew) {
             counts_.elementNameWeight += name.size() + elementNameCost;
             if (stopsAt(counts_.elementNameWeight > nameRoom_, MarkupBound::ElementNames, offset)) {
                 return nullptr;
             }
         }
-        return &entry->second;
+        return entry;
     }
 
     /// A comment, a CDATA section or a document type.
@@ -439,7 +519,7 @@ private:
     std::size_t nameRoom_;
     std::size_t copyRoom_;
     NamespaceScope scope_;
-    std::unordered_map<std::string_view, ElementInfo> names_;
+    NameTable names_;
     MarkupCounts counts_;
     std::optional<MarkupFault> fault_;
 };
