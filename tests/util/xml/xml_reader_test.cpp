@@ -33,11 +33,7 @@ std::string withDefaultNamespaces(int count) {
 
 /// A document whose type declares `count` attributes with this default.
 std::string withDeclaredAttributes(int count, const std::string& defaultValue) {
-    std::string xml = "<!DOCTYPE a [<!ATTLIST a";
-    for (int i = 0; i < count; ++i) {
-        xml += " x" + std::to_string(i) + " CDATA '" + defaultValue + "'";
-    }
-    return xml + ">]><a/>";
+    return "<!DOCTYPE a [" + attributeList("a", count, defaultValue) + "]><a/>";
 }
 
 TEST(XmlReader, CutsOutWhatAPathMatches) {

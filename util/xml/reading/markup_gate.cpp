@@ -29,6 +29,17 @@ constexpr std::array<ByteKind, 256> byteKinds(std::string_view ending) {
 constexpr auto inTag = byteKinds(" \t\r\n=>/\"'");
 constexpr auto inDeclaration = byteKinds(" \t\r\n>()|,?*+\"'%;[]");
 
+/// The length of a text in UTF-8 in the parser's UTF-16 units.
+std::size_t utf16Length(std::string_view text) {
+    std::size_t length = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        length += (byte & 0xC0U) != 0x80U ? 1 : 0;
+        length += byte >= 0xF0U ? 1 : 0;
+    }
+    return length;
+}
+
 bool declaresNamespace(std::string_view attributeName) {
     return attributeName == "xmlns" || attributeName.starts_with("xmlns:");
 }
@@ -234,25 +245,7 @@ private:
         if (markup.starts_with("<![CDATA[")) {
             return skipPast(at + 9, "]]>");
         }
-        return readDocumentType(at + 2);
-    }
-
-    /// Its external identifier may hold "[" and ">" in quotes.
-    std::size_t readDocumentType(std::size_t from) {
-        std::size_t at = from;
-        while (at < text_.size()) {
-            const char c = text_[at];
-            if (c == '"' || c == '\'') {
-                at = skipQuoted(at);
-            } else if (c == '[') {
-                at = readInternalSubset(at + 1);
-            } else if (c == '>') {
-                return at + 1;
-            } else {
-                ++at;
-            }
-        }
-        return npos;
+        return skipMarkupDeclaration(at + 2, true);
     }
 
     /// Answers the offset behind its "]".
@@ -280,13 +273,16 @@ private:
         return npos;
     }
 
-    /// An entity or a notation, whose literals may hold any character.
-    std::size_t skipMarkupDeclaration(std::size_t from) const {
+    /// An entity or a notation, whose literals may hold any character; or a document type, whose external identifier
+    /// may hold "[" and ">" in quotes, and whose internal subset is read on the way.
+    std::size_t skipMarkupDeclaration(std::size_t from, bool isDocumentType = false) {
         std::size_t at = from;
         while (at < text_.size()) {
             const char c = text_[at];
             if (c == '"' || c == '\'') {
                 at = skipQuoted(at);
+            } else if (c == '[' && isDocumentType) {
+                at = readInternalSubset(at + 1);
             } else if (c == '>') {
                 return at + 1;
             } else {
@@ -411,7 +407,7 @@ private:
         }
         element.declared.push_back(name);
         ++counts_.declaredAttributes;
-        const std::size_t length = name.size() + (defaultValue ? defaultValue->size() : 0);
+        const std::size_t length = utf16Length(name) + (defaultValue ? utf16Length(*defaultValue) : 0);
         counts_.longestDeclaredAttribute = std::max(counts_.longestDeclaredAttribute, length);
         if (stopsAt(counts_.declaredAttributes > maxDeclaredAttributes, MarkupBound::DeclaredAttributes,
                     declarationStart) ||
@@ -419,7 +415,7 @@ private:
             return false;
         }
         if (defaultValue) {
-            element.defaultsWeight += length + defaultCopyCost;
+            element.defaultsWeight += name.size() + defaultValue->size() + defaultCopyCost;
             if (declaresNamespace(name)) {
                 element.defaultNamespaces.push_back(name);
             }

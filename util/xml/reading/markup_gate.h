@@ -20,28 +20,28 @@ inline constexpr std::size_t maxNamespacesInScope = 32;
 /// Attributes with a prefix in one start tag, besides its namespace declarations. The parser looks for duplicates by
 /// their local names alone, so that "p1:a" to "pN:a" meet each other, in time of the square of their number.
 inline constexpr std::size_t maxPrefixedAttributes = 32;
-/// Attributes of any kind in one start tag. The parser builds some 400 bytes of objects for each before any handler
-/// sees the tag; 256 of them take 100 KB.
+/// Attributes of any kind in one start tag. The parser builds some 500 bytes of objects for each before any handler
+/// sees the tag; 256 of them take 128 KB.
 inline constexpr std::size_t maxAttributes = 256;
 /// Every distinct element name of the text, of the start tags and the document type, counts its bytes and this. The
-/// parser keeps a declaration, a qualified name and a hash entry for each, some 330 bytes for a short name, until the
+/// parser keeps a declaration, a qualified name and a hash entry for each, some 340 bytes for a short name, until the
 /// parse ends, skipped elements and payloads that the reader refuses included.
 inline constexpr std::size_t elementNameCost = 256;
 /// The distinct element names may count this or twice the text's bytes, whichever is more. 8 MiB are some 31,000 short
-/// names, for which the parser keeps some 10 MB; a return names some hundred, and a payload may name 10,000.
+/// names, for which the parser keeps some 11 MB; a return names some hundred, and a payload may name 10,000.
 inline constexpr std::size_t elementNameRoom = std::size_t{8} << 20U;
 inline constexpr std::size_t elementNameRoomPerByte = 2;
-/// Element declarations of the document type. The parser keeps some 400 bytes for each.
+/// Element declarations of the document type. The parser keeps some 370 bytes for each, 1.5 MB for all.
 inline constexpr std::size_t maxElementDeclarations = 4'096;
 /// Names in the content models of the document type, "#PCDATA" included. The parser makes two nodes and two qualified
-/// names for each, some 370 bytes.
+/// names for each, some 330 bytes, 1.4 MB for all.
 inline constexpr std::size_t maxParticles = 4'096;
-/// Attributes that the document type declares, and the characters of the name and the default of each. The parser
-/// goes through those of an element at each of its start tags.
+/// Attributes that the document type declares, and the characters of the name and the default of each, in UTF-16
+/// units as the parser holds them. The parser goes through those of an element at each of its start tags.
 inline constexpr std::size_t maxDeclaredAttributes = 64;
 inline constexpr std::size_t maxDeclaredAttributeLength = 256;
-/// The parser copies the defaults of an element into each of its start tags. Each default counts the characters of its
-/// name and value and this, once for each start tag that it is copied into.
+/// The parser copies the defaults of an element into each of its start tags. Each default counts the bytes of its name
+/// and value and this, once for each start tag that it is copied into.
 inline constexpr std::size_t defaultCopyCost = 64;
 /// The copies may count this or 16 times the text's bytes, whichever is more: some 30 ms a megabyte.
 inline constexpr std::size_t defaultCopyRoom = std::size_t{8} << 20U;

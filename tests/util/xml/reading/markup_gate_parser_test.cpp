@@ -175,6 +175,7 @@ constexpr std::string_view subsetPieces[] = {
     "<!ATTLIST b xmlns:d CDATA \"urn:d\" z (u|v) 'u'>",
     "<!ATTLIST r xmlns:e CDATA #FIXED 'urn:e' w CDATA #REQUIRED>",
     "<!ATTLIST p:c k NOTATION (n) #IMPLIED>",
+    "<!ATTLIST d\u00B7e \u00E4 CDATA '\u00FC\u20AC\U0001F600'>",
     "<!NOTATION n SYSTEM 'n]>'>",
     "<!-- ]> -->",
     "<?pi ]>?>",

@@ -133,11 +133,7 @@ std::string distinctNames(int count) {
 
 /// The start of a document type that declares `count` attributes of the element "a" with this default.
 std::string defaults(int count, const std::string& value) {
-    std::string text = "<!DOCTYPE r [<!ATTLIST a";
-    for (int n = 0; n < count; ++n) {
-        text += " x" + std::to_string(n) + " CDATA '" + value + "'";
-    }
-    return text + ">";
+    return "<!DOCTYPE r [" + attributeList("a", count, value);
 }
 
 TEST(MarkupGate, BoundsEveryCostOfTheParser) {
