@@ -362,7 +362,7 @@ private:
             } else if (!isKeyword || at >= text_.size()) {
                 return skipMarkupDeclaration(at);
             }
-            if (!declareAttribute(*element, name, *defaultValue, declarationStart)) {
+            if (!declareAttribute(*element, name, defaultValue, declarationStart)) {
                 return npos;
             }
         }
