@@ -545,7 +545,7 @@ std::string describe(MarkupBound bound) {
         case ElementNames:
             return "bringt die verschiedenen Elementnamen ueber " + number(elementNameRoom >> 20U) + " MiB und das " +
                    number(elementNameRoomPerByte) + "-fache der Groesse der XML-Daten, wobei jeder " +
-                   "Name seine Zeichen und " + number(elementNameCost) + " zaehlt";
+                   "Name seine Bytes und " + number(elementNameCost) + " zaehlt";
         case ElementDeclarations: return "bringt die Element-Deklarationen ueber " + number(maxElementDeclarations);
         case Particles: return "bringt die Namen in den Inhaltsmodellen ueber " + number(maxParticles);
         case DeclaredAttributes: return "bringt die deklarierten Attribute ueber " + number(maxDeclaredAttributes);
@@ -555,7 +555,7 @@ std::string describe(MarkupBound bound) {
         case DefaultCopies:
             return "bringt die Kopien der Attribut-Vorgaben ueber " + number(defaultCopyRoom >> 20U) + " MiB und das " +
                    number(defaultCopyRoomPerByte) + "-fache der Groesse der XML-Daten, wobei jede Vorgabe die " +
-                   "Zeichen ihres Namens und Werts und " + number(defaultCopyCost) + " zaehlt";
+                   "Bytes ihres Namens und Werts und " + number(defaultCopyCost) + " zaehlt";
     }
     return {};
 }
