@@ -19,3 +19,12 @@ inline std::string prefixedAttributes(int count) {
     }
     return text;
 }
+
+/// An attribute list of the element that declares `count` attributes, x0 to x<count - 1>, with this default.
+inline std::string attributeList(const std::string& element, int count, const std::string& defaultValue) {
+    std::string text = "<!ATTLIST " + element;
+    for (int n = 0; n < count; ++n) {
+        text += " x" + std::to_string(n) + " CDATA '" + defaultValue + "'";
+    }
+    return text + '>';
+}

@@ -17,7 +17,7 @@
 #include "util/text/conversions.h"
 #include "util/text/strings.h"
 #include "util/xml/reading/line_column_cursor.h"
-#include "util/xml/reading/namespace_bounds.h"
+#include "util/xml/reading/markup_gate.h"
 #include "util/xml/reading/text_place.h"
 #include "util/xml/reading/transcoding.h"
 #include "util/xml/reading/xml_declaration.h"
@@ -157,14 +157,17 @@ std::size_t droppedByteNotUtf8(std::string_view text) {
     return firstByteNotUtf8(text, text.size() - std::min(text.size(), mostDropped));
 }
 
-/// Throws XmlReaderHandlerException for a text that the parser would need time of the square of its size for.
-void checkNamespaces(XmlSource source) {
+/// Throws XmlReaderHandlerException for a text that would cost the parser time or memory out of proportion to its
+/// size.
+void checkMarkup(XmlSource source) {
     const std::string_view text = source.withoutByteOrderMark();
-    if (const auto fault = findNamespaceExcess(text)) {
-        const TextPlace place = placeOf(text, fault->tagOffset);
-        throw XmlReaderHandlerException("Fehler beim Einlesen der XML-Daten: Das Element in Zeile " +
+    if (const auto fault = findMarkupExcess(text)) {
+        const TextPlace place = placeOf(text, fault->offset);
+        const bool inDocumentType = text.substr(fault->offset).starts_with("<!");
+        throw XmlReaderHandlerException(std::string("Fehler beim Einlesen der XML-Daten: ") +
+                                        (inDocumentType ? "Die Deklaration" : "Das Element") + " in Zeile " +
                                         std::to_string(place.line) + " Spalte " + std::to_string(place.column) + ' ' +
-                                        describe(fault->excess));
+                                        describe(fault->bound));
     }
 }
 
@@ -212,7 +215,7 @@ XmlResultSet collectXmlResultSet(std::string_view xml, const XmlQuery& query, Tr
             return {XmlStatus::SyntaxError, "Fehler beim Einlesen der XML-Daten: Die XML-Daten sind leer", false};
         }
         if (!state.started) {
-            checkNamespaces(source);
+            checkMarkup(source);
             readProlog(state, xml, options.expectedEncoding, encodingHandler);
         }
         handler.read();

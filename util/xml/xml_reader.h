@@ -8,9 +8,8 @@
 #include "util/xml/xml_result_set.h"
 
 // Reading an XML text in one pass. Nothing outside the text is ever loaded; a document is refused when it declares an
-// entity, declares more than 64 attributes or one of more than 256 characters, nests its elements more than 256
-// deep, or has more namespace declarations in scope or prefixed attributes in a start tag than namespace_bounds.h
-// allows. The host must have initialised Xerces.
+// entity, nests its elements more than 256 deep, or goes beyond a bound of markup_gate.h. The host must have
+// initialised Xerces.
 
 namespace tavo::util::xml {
 

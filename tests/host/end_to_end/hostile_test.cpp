@@ -241,7 +241,78 @@ std::string groupsAroundDistinctLeaves(const std::string& march) {
     return replaced(march, "<Steuerfall>", "<Steuerfall>" + groups);
 }
 
-/// The block of the example, without line breaks and indentation, 50,000 times with a ticket of its own.
+/// The example as XML 1.1, in which NEL separates the attributes of a tag.
+std::string asXml11(const std::string& march) {
+    return replaced(march, "version=\"1.0\"", "version=\"1.1\"");
+}
+
+/// `count` namespace declarations, each behind a NEL.
+std::string declarationsBehindNel(int count) {
+    std::string text;
+    for (int n = 0; n < count; ++n) {
+        text += "\xC2\x85xmlns:p" + std::to_string(n) + "='urn:" + std::to_string(n) + "'";
+    }
+    return text;
+}
+
+// The parser would resolve every prefix through all of the declarations in scope.
+std::string declarationsBehindNelOnEachLevel(const std::string& march) {
+    std::string levels;
+    for (int n = 0; n < 248; ++n) {
+        levels += "<e" + std::to_string(n) + declarationsBehindNel(33) + '>';
+    }
+    for (int n = 247; n >= 0; --n) {
+        levels += "</e" + std::to_string(n) + '>';
+    }
+    return replaced(asXml11(march), "<Steuerfall>", "<Steuerfall>" + levels);
+}
+
+// The parser builds some 400 bytes for each.
+std::string plainAttributesOnTheHeader(const std::string& march) {
+    std::string attributes;
+    for (int n = 0; n < 500'000; ++n) {
+        attributes += " a" + std::to_string(n) + "=''";
+    }
+    return replaced(march, "<TransferHeader ", "<TransferHeader" + attributes + ' ');
+}
+
+// Skipped by the reader of the envelope, but not by its parser.
+std::string distinctNamesInTheHeader(const std::string& march) {
+    std::string names;
+    for (int n = 0; n < 1'000'000; ++n) {
+        names += "<n" + std::to_string(n) + "/>";
+    }
+    return replaced(march, "</TransferHeader>", names + "</TransferHeader>");
+}
+
+/// The example with a document type of this internal subset.
+std::string withDocumentType(const std::string& march, const std::string& subset) {
+    return replaced(march, "<Varnek ", "<!DOCTYPE Varnek [" + subset + "]><Varnek ");
+}
+
+std::string oneContentModelOfOneName(const std::string& march) {
+    return withDocumentType(march, "<!ELEMENT a (a" + repeated("|a", 2'000'000) + ")>");
+}
+
+std::string elementDeclarations(const std::string& march) {
+    std::string declarations;
+    for (int n = 0; n < 300'000; ++n) {
+        declarations += "<!ELEMENT e" + std::to_string(n) + " EMPTY>";
+    }
+    return withDocumentType(march, declarations);
+}
+
+// Copied into each of 600,000 leaves.
+std::string longDefaultsOnEachLeaf(const std::string& march) {
+    std::string attributes;
+    for (int n = 0; n < 63; ++n) {
+        attributes += " x" + std::to_string(n) + " CDATA '" + std::string(240, 'd') + "'";
+    }
+    return withDocumentType(emptyLeaves(march), "<!ATTLIST b" + attributes + ">");
+}
+
+/// The block of the example, without line breaks and indentation, 50,000 times with a ticket of its own./// The block
+/// of the example, without line breaks and indentation, 50,000 times with a ticket of its own.
 std::string fiftyThousandSoundBlocks(const std::string& march) {
     std::string compact;
     std::istringstream lines(march);
@@ -427,6 +498,14 @@ TEST_F(HostileMemory, StaysWithinFortyMegabytesAndTwelveTimesTheRequestBeyondThe
          TAVO_IO_PARSE_FEHLER, ""},
         {"40 groups around the same 9,000 distinct leaves", groupsAroundDistinctLeaves, TAVO_IO_PARSE_FEHLER, ""},
         {"200,000 rows of Kz42", rowsBeyondTheLast, TAVO_GLOBAL_PRUEF_FEHLER, "zuGrosseZeile"},
+        // Refused before the parser pays for them.
+        {"33 declarations behind NEL on each of 248 levels", declarationsBehindNelOnEachLevel, TAVO_IO_PARSE_FEHLER,
+         ""},
+        {"500,000 plain attributes on the header", plainAttributesOnTheHeader, TAVO_IO_PARSE_FEHLER, ""},
+        {"a million distinct names in the header", distinctNamesInTheHeader, TAVO_IO_PARSE_FEHLER, ""},
+        {"one content model of 2 million names", oneContentModelOfOneName, TAVO_IO_PARSE_FEHLER, ""},
+        {"300,000 element declarations", elementDeclarations, TAVO_IO_PARSE_FEHLER, ""},
+        {"63 defaults of 240 characters on 600,000 leaves", longDefaultsOnEachLeaf, TAVO_IO_PARSE_FEHLER, ""},
     };
     for (const auto& c : cases) {
         std::string xml = c.request(march);
@@ -437,6 +516,41 @@ TEST_F(HostileMemory, StaysWithinFortyMegabytesAndTwelveTimesTheRequestBeyondThe
         EXPECT_LE(peak.residentBytes, allowanceBytes + bytesPerByteOfRequest * size + static_cast<long>(peak.keptBytes))
             << c.what << ": a request of " << size << " bytes, findings of " << peak.keptBytes << " bytes";
         EXPECT_LE(static_cast<long>(peak.keptBytes), bytesPerByteOfRequest * size) << c.what;
+    }
+}
+
+TEST_F(Hostile, ReadsTheTagsOfXml11AsTheParserDoes) {
+    const std::string xml11 = asXml11(march);
+    // With that of the root, 32.
+    const std::string written = namespaceDeclarations(31);
+    std::string defaults;
+    for (int n = 0; n < 32; ++n) {
+        defaults += " xmlns:q" + std::to_string(n) + " CDATA 'urn:q" + std::to_string(n) + "'";
+    }
+    std::string prefixed;
+    for (int n = 0; n < 31; ++n) {
+        prefixed += "\xC2\x85p" + std::to_string(n % 3) + ":a" + std::to_string(n) + "='1'";
+    }
+    const struct {
+        const char* what;
+        std::string xml;
+        iface::ResultCode code;
+    } cases[] = {
+        {"XML 1.1", xml11, TAVO_OK},
+        {"33 declarations behind NEL",
+         replaced(xml11, "<TransferHeader ", "<TransferHeader" + declarationsBehindNel(33) + "\xC2\x85"),
+         TAVO_IO_PARSE_FEHLER},
+        {"3 declarations and 31 prefixed attributes behind NEL",
+         replaced(xml11, "<TransferHeader ", "<TransferHeader" + declarationsBehindNel(3) + prefixed + "\xC2\x85"),
+         TAVO_OK},
+        {"32 written declarations", replaced(march, "<Steuerfall>", "<Steuerfall" + written + '>'), TAVO_OK},
+        {"32 written and 32 default declarations",
+         withDocumentType(replaced(march, "<Steuerfall>", "<Steuerfall" + written + '>'),
+                          "<!ATTLIST Steuerfall" + defaults + ">"),
+         TAVO_IO_PARSE_FEHLER},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(answer(c.xml).code, c.code) << c.what;
     }
 }
 

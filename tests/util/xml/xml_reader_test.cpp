@@ -34,11 +34,7 @@ std::string withDefaultNamespaces(int count) {
 
 /// A document whose type declares `count` attributes with this default.
 std::string withDeclaredAttributes(int count, const std::string& defaultValue) {
-    std::string xml = "<!DOCTYPE a [<!ATTLIST a";
-    for (int i = 0; i < count; ++i) {
-        xml += " x" + std::to_string(i) + " CDATA '" + defaultValue + "'";
-    }
-    return xml + ">]><a/>";
+    return "<!DOCTYPE a [" + attributeList("a", count, defaultValue) + "]><a/>";
 }
 
 TEST(XmlReader, CutsOutWhatAPathMatches) {
@@ -239,9 +235,13 @@ TEST(XmlReader, SaysWhereAnElementHasTooManyNamespaces) {
          "Namensraum-Deklarationen"},
         {"<r" + namespaceDeclarations(32) + ">\n\n\u00E4<a" + prefixedAttributes(33) + "/></r>",
          "Fehler beim Einlesen der XML-Daten: Das Element in Zeile 3 Spalte 2 hat mehr als 32 Attribute mit Praefix"},
+        // The inner "a", with the defaults of both.
         {withDefaultNamespaces(17),
-         "Fehler beim Einlesen der XML-Daten: Mit den Vorgaben des Dokumenttyps liegt das Element \"a\" im Bereich von "
-         "mehr als 32 Namensraum-Deklarationen"},
+         "Fehler beim Einlesen der XML-Daten: Das Element in Zeile 1 Spalte 361 liegt im Bereich von mehr als 32 "
+         "Namensraum-Deklarationen"},
+        {"<!DOCTYPE r [\n<!ELEMENT r (a" + repeated("|a", 4'096) + ")>]><r/>",
+         "Fehler beim Einlesen der XML-Daten: Die Deklaration in Zeile 2 Spalte 1 bringt die Namen in den "
+         "Inhaltsmodellen ueber 4096"},
     };
     for (const auto& c : cases) {
         const XmlResultSet result = read(c.xml, "/r");

@@ -12,7 +12,6 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 
 #include "util/xml/reading/line_column_cursor.h"
-#include "util/xml/reading/namespace_bounds.h"
 #include "util/xml/reading/transcoding.h"
 #include "util/xml/reading/xml_source.h"
 #include "util/xml/xml_result_set.h"
@@ -64,10 +63,6 @@ struct XmlParseState {
     std::string encoding = "UTF-8";
     std::vector<OpenElement> openElements;
     SiblingCounter siblings;
-    /// Whether the document type gives a namespace declaration as a default to some element; only then are the
-    /// declarations that it adds kept count of.
-    bool declaresDefaultNamespaces = false;
-    NamespaceScope defaultNamespaces;
 };
 
 }  // namespace tavo::util::xml

@@ -7,18 +7,12 @@
 
 #include <xercesc/framework/XMLElementDecl.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
-#include <xercesc/util/XMLString.hpp>
 
 namespace tavo::util::xml {
 namespace {
 
 // Nesting costs the parser quadratic time.
 constexpr std::size_t maxDepth = 256;
-
-// At every start tag the parser goes through the attributes that the document type declares for the element, and
-// copies their names and defaults. Both their number and their length would make that quadratic as well.
-constexpr std::size_t maxDeclaredAttributes = 64;
-constexpr std::size_t maxDeclaredAttributeLength = 256;
 
 [[noreturn]] void refuse(const std::string& reason) {
     throw XmlReaderHandlerException("Fehler beim Einlesen der XML-Daten: " + reason);
@@ -31,11 +25,6 @@ const XMLCh* declaredPrefix(const xercesc::XMLAttr& attribute) {
         return u"";
     }
     return name.starts_with(u"xmlns:") ? attribute.getName() : nullptr;
-}
-
-bool declaresNamespace(const XMLCh* attributeName) {
-    const std::u16string_view name = attributeName;
-    return name == u"xmlns" || name.starts_with(u"xmlns:");
 }
 
 /// The name as the tag writes it, with the prefix that it writes.
@@ -85,9 +74,6 @@ void XmlReaderHandler::ElementEvents::startElement(const xercesc::XMLElementDecl
                                                    const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes,
                                                    XMLSize_t attributeCount, bool isEmpty, bool /*isRoot*/) {
     const XMLCh* const localName = element.getElementName()->getLocalPart();
-    if (handler_.state_.declaresDefaultNamespaces) {
-        handler_.countDefaultNamespaces(localName, {attributes, attributeCount}, isEmpty);
-    }
     handler_.openElement(localName, {attributes, attributeCount});
     if (isEmpty) {
         handler_.closeElement(localName, prefix);
@@ -96,29 +82,7 @@ void XmlReaderHandler::ElementEvents::startElement(const xercesc::XMLElementDecl
 
 void XmlReaderHandler::ElementEvents::endElement(const xercesc::XMLElementDecl& element, unsigned int /*uriId*/,
                                                  bool /*isRoot*/, const XMLCh* prefix) {
-    if (handler_.state_.declaresDefaultNamespaces) {
-        handler_.state_.defaultNamespaces.close();
-    }
     handler_.closeElement(element.getElementName()->getLocalPart(), prefix);
-}
-
-// The declarations that a start tag writes have been counted before the parse; those that the document type adds
-// cost the parser as much.
-void XmlReaderHandler::countDefaultNamespaces(const XMLCh* localName, Attributes attributes, bool isEmpty) {
-    std::size_t declarations = 0;
-    for (XMLSize_t i = 0; i < attributes.count; ++i) {
-        const xercesc::XMLAttr& attribute = *attributes.list.elementAt(i);
-        if (!attribute.getSpecified() && declaredPrefix(attribute) != nullptr) {
-            ++declarations;
-        }
-    }
-    if (!state_.defaultNamespaces.fits(declarations)) {
-        refuse("Mit den Vorgaben des Dokumenttyps liegt das Element \"" + state_.toUtf8(localName) +
-               "\" im Bereich von mehr als " + std::to_string(maxNamespacesInScope) + " Namensraum-Deklarationen");
-    }
-    if (!isEmpty) {
-        state_.defaultNamespaces.open(declarations);
-    }
 }
 
 void XmlReaderHandler::openElement(const XMLCh* localName, Attributes attributes) {
@@ -165,17 +129,6 @@ void XmlReaderHandler::closeElement(const XMLCh* localName, const XMLCh* prefix)
 
 void XmlReaderHandler::fatalError(const xercesc::SAXParseException& error) {
     throw xercesc::SAXParseException(error);
-}
-
-void XmlReaderHandler::attributeDecl(const XMLCh* /*element*/, const XMLCh* name, const XMLCh* /*type*/,
-                                     const XMLCh* /*mode*/, const XMLCh* defaultValue) {
-    const std::size_t length = xercesc::XMLString::stringLen(name) + xercesc::XMLString::stringLen(defaultValue);
-    if (++declaredAttributes_ > maxDeclaredAttributes || length > maxDeclaredAttributeLength) {
-        refuse("Der Dokumenttyp deklariert zu viele oder zu lange Attribute");
-    }
-    if (declaresNamespace(name)) {
-        state_.declaresDefaultNamespaces = true;
-    }
 }
 
 void XmlReaderHandler::internalEntityDecl(const XMLCh* name, const XMLCh* /*value*/) {

@@ -40,8 +40,6 @@ public:
 
     void fatalError(const xercesc::SAXParseException& error) override;
 
-    void attributeDecl(const XMLCh* element, const XMLCh* name, const XMLCh* type, const XMLCh* mode,
-                       const XMLCh* defaultValue) override;
     void internalEntityDecl(const XMLCh* name, const XMLCh* value) override;
     void externalEntityDecl(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId) override;
     void unparsedEntityDecl(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId,
@@ -72,7 +70,6 @@ private:
         XmlReaderHandler& handler_;
     };
 
-    void countDefaultNamespaces(const XMLCh* localName, Attributes attributes, bool isEmpty);
     void openElement(const XMLCh* localName, Attributes attributes);
     void closeElement(const XMLCh* localName, const XMLCh* prefix);
     void listen(bool isListening);
@@ -92,7 +89,6 @@ private:
     std::optional<TransformedCopy> copy_;
     std::size_t stepStart_ = 0;
     std::size_t skippedDepth_ = 0;
-    std::size_t declaredAttributes_ = 0;
     bool stopped_ = false;
 };
 

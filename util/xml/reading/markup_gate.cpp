@@ -1,0 +1,563 @@
+#include "util/xml/reading/markup_gate.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+
+namespace tavo::util::xml {
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+/// The bytes that end a name in a tag, and in a declaration of the document type. The lead bytes of NEL (C2 85) and
+/// LINE SEPARATOR (E2 80 A8) are marked as well: whether they end it, the bytes after them tell.
+enum ByteKind : unsigned char { NameByte, EndsName, MayBeSeparator };
+
+constexpr std::array<ByteKind, 256> byteKinds(std::string_view ending) {
+    std::array<ByteKind, 256> table{};
+    for (const char c : ending) {
+        table[static_cast<unsigned char>(c)] = EndsName;
+    }
+    table[0xC2] = MayBeSeparator;
+    table[0xE2] = MayBeSeparator;
+    return table;
+}
+
+constexpr auto inTag = byteKinds(" \t\r\n=>/\"'");
+constexpr auto inDeclaration = byteKinds(" \t\r\n>()|,?*+\"'%;[]");
+
+/// The length of a text in UTF-8 in the parser's UTF-16 units.
+std::size_t utf16Length(std::string_view text) {
+    std::size_t length = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        length += (byte & 0xC0U) != 0x80U ? 1 : 0;
+        length += byte >= 0xF0U ? 1 : 0;
+    }
+    return length;
+}
+
+bool declaresNamespace(std::string_view attributeName) {
+    return attributeName == "xmlns" || attributeName.starts_with("xmlns:");
+}
+
+/// What the document type says of an element name, which is one of the text's distinct names.
+struct ElementInfo {
+    /// The names of the attributes that it declares, the first declaration of each, which is the one that holds.
+    std::vector<std::string_view> declared;
+    /// Those of them that are namespace declarations with a default.
+    std::vector<std::string_view> defaultNamespaces;
+    /// What copying its defaults into one start tag counts.
+    std::size_t defaultsWeight = 0;
+    bool inStartTag = false;
+};
+
+/// The distinct names of a text. A request repeats a few names countless times, so looking one up must cost little
+/// more than reading it: the hash takes eight bytes a step, and a slot keeps the hash to compare first.
+class NameTable {
+public:
+    NameTable() : slots_(64) {}
+
+    /// The entry of a name, and whether it is new.
+    std::pair<ElementInfo*, bool> find(std::string_view name) {
+        const std::uint64_t hash = hashOf(name);
+        std::size_t index = hash & (slots_.size() - 1);
+        for (; slots_[index].info != nullptr; index = (index + 1) & (slots_.size() - 1)) {
+            const Slot& slot = slots_[index];
+            if (slot.hash == hash && slot.name == name) {
+                return {slot.info, false};
+            }
+        }
+        ElementInfo* const info = &infos_.emplace_back();
+        slots_[index] = {hash, name, info};
+        if (2 * infos_.size() > slots_.size()) {
+            grow();
+        }
+        return {info, true};
+    }
+
+private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::string_view name;
+        ElementInfo* info = nullptr;
+    };
+
+    static std::uint64_t hashOf(std::string_view name) {
+        constexpr std::uint64_t factor = 0x9E3779B97F4A7C15U;
+        const auto wordAt = [name](std::size_t at) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, name.data() + at, sizeof word);
+            return word;
+        };
+        std::uint64_t hash = name.size();
+        if (name.size() < 8) {
+            for (const char c : name) {
+                hash = (hash << 8U) | static_cast<unsigned char>(c);
+            }
+            hash *= factor;
+        } else {
+            // The last word overlaps the one before it, unless the length is a multiple of eight.
+            for (std::size_t at = 0; at + 8 < name.size(); at += 8) {
+                hash = std::rotl((hash ^ wordAt(at)) * factor, 29);
+            }
+            hash = (hash ^ wordAt(name.size() - 8)) * factor;
+        }
+        return hash ^ (hash >> 32U);
+    }
+
+    void grow() {
+        std::vector<Slot> slots(2 * slots_.size());
+        for (const Slot& slot : slots_) {
+            if (slot.info != nullptr) {
+                std::size_t index = slot.hash & (slots.size() - 1);
+                while (slots[index].info != nullptr) {
+                    index = (index + 1) & (slots.size() - 1);
+                }
+                slots[index] = slot;
+            }
+        }
+        slots_ = std::move(slots);
+    }
+
+    std::vector<Slot> slots_;
+    /// Where the entries stay while the table grows.
+    std::deque<ElementInfo> infos_;
+};
+
+/// Goes from one "<" to the next and counts. Every step answers the offset behind what it read, or npos when the text
+/// ends first or it refuses the text; none ever goes back.
+class MarkupCounter {
+public:
+    MarkupCounter(std::string_view text, bool refuses)
+        : text_(text),
+          refuses_(refuses),
+          nameRoom_(std::max(elementNameRoom, elementNameRoomPerByte * text.size())),
+          copyRoom_(std::max(defaultCopyRoom, defaultCopyRoomPerByte * text.size())) {}
+
+    void run() {
+        for (std::size_t at = text_.find('<'); at != npos; at = text_.find('<', at)) {
+            switch (at + 1 < text_.size() ? text_[at + 1] : '\0') {
+                case '!': at = readDeclaration(at); break;
+                case '?': at = skipPast(at + 2, "?>"); break;
+                case '/': at = readEndTag(at + 2); break;
+                default: at = readStartTag(at);
+            }
+        }
+    }
+
+    const MarkupCounts& counts() const { return counts_; }
+    const std::optional<MarkupFault>& fault() const { return fault_; }
+
+private:
+    /// The length of the white space at the offset: in XML 1.1, NEL and LINE SEPARATOR are white space as well, and
+    /// in XML 1.0 they end a name and the tag is not well-formed, so that the parser reads nothing behind them.
+    std::size_t separatorAt(std::size_t at) const {
+        if (at >= text_.size()) {
+            return 0;
+        }
+        const auto byteAt = [this](std::size_t offset) {
+            return offset < text_.size() ? static_cast<unsigned char>(text_[offset]) : 0U;
+        };
+        switch (byteAt(at)) {
+            case ' ':
+            case '\t':
+            case '\r':
+            case '\n': return 1;
+            case 0xC2: return byteAt(at + 1) == 0x85 ? 2 : 0;
+            case 0xE2: return byteAt(at + 1) == 0x80 && byteAt(at + 2) == 0xA8 ? 3 : 0;
+            default: return 0;
+        }
+    }
+
+    std::size_t skipSeparators(std::size_t at) const {
+        while (at < text_.size()) {
+            const std::size_t length = separatorAt(at);
+            if (length == 0) {
+                break;
+            }
+            at += length;
+        }
+        return at;
+    }
+
+    /// Where a name that begins at the offset ends.
+    std::size_t nameEnd(std::size_t from, const std::array<ByteKind, 256>& kinds) const {
+        const char* const begin = text_.data();
+        const char* const end = begin + text_.size();
+        const char* at = begin + from;
+        while (true) {
+            while (at != end && kinds[static_cast<unsigned char>(*at)] == NameByte) {
+                ++at;
+            }
+            const auto offset = static_cast<std::size_t>(at - begin);
+            if (at == end || kinds[static_cast<unsigned char>(*at)] == EndsName || separatorAt(offset) != 0) {
+                return offset;
+            }
+            ++at;
+        }
+    }
+
+    std::string_view nameAt(std::size_t from, const std::array<ByteKind, 256>& kinds) const {
+        return text_.substr(from, nameEnd(from, kinds) - from);
+    }
+
+    std::size_t skipPast(std::size_t from, std::string_view end) const {
+        const std::size_t found = text_.find(end, from);
+        return found == npos ? npos : found + end.size();
+    }
+
+    std::size_t skipQuoted(std::size_t quote) const {
+        const std::size_t closing = text_.find(text_[quote], quote + 1);
+        return closing == npos ? npos : closing + 1;
+    }
+
+    /// Whether a count goes beyond its bound, and the pass ends there.
+    bool stopsAt(bool beyond, MarkupBound bound, std::size_t offset) {
+        if (!beyond || !refuses_) {
+            return false;
+        }
+        fault_ = MarkupFault{bound, offset};
+        return true;
+    }
+
+    /// The entry of a name, made with its cost on first sight; null when the names go beyond their bound.
+    ElementInfo* elementNamed(std::string_view name, std::size_t offset) {
+        const auto [entry, isNew] = names_.find(name);
+        if (isNew) {
+            counts_.elementNameWeight += name.size() + elementNameCost;
+            if (stopsAt(counts_.elementNameWeight > nameRoom_, MarkupBound::ElementNames, offset)) {
+                return nullptr;
+            }
+        }
+        return entry;
+    }
+
+    /// A comment, a CDATA section or a document type.
+    std::size_t readDeclaration(std::size_t at) {
+        const std::string_view markup = text_.substr(at);
+        if (markup.starts_with("<!--")) {
+            return skipPast(at + 4, "-->");
+        }
+        if (markup.starts_with("<![CDATA[")) {
+            return skipPast(at + 9, "]]>");
+        }
+        return skipMarkupDeclaration(at + 2, true);
+    }
+
+    /// Answers the offset behind its "]".
+    std::size_t readInternalSubset(std::size_t from) {
+        std::size_t at = from;
+        while (at < text_.size()) {
+            const std::string_view rest = text_.substr(at);
+            if (rest[0] == ']') {
+                return at + 1;
+            }
+            if (rest.starts_with("<!--")) {
+                at = skipPast(at + 4, "-->");
+            } else if (rest.starts_with("<?")) {
+                at = skipPast(at + 2, "?>");
+            } else if (rest.starts_with("<!ELEMENT")) {
+                at = readElementDeclaration(at);
+            } else if (rest.starts_with("<!ATTLIST")) {
+                at = readAttributeList(at);
+            } else if (rest.starts_with("<!")) {
+                at = skipMarkupDeclaration(at + 2);
+            } else {
+                ++at;
+            }
+        }
+        return npos;
+    }
+
+    /// An entity or a notation, whose literals may hold any character; or a document type, whose external identifier
+    /// may hold "[" and ">" in quotes, and whose internal subset is read on the way.
+    std::size_t skipMarkupDeclaration(std::size_t from, bool isDocumentType = false) {
+        std::size_t at = from;
+        while (at < text_.size()) {
+            const char c = text_[at];
+            if (c == '"' || c == '\'') {
+                at = skipQuoted(at);
+            } else if (c == '[' && isDocumentType) {
+                at = readInternalSubset(at + 1);
+            } else if (c == '>') {
+                return at + 1;
+            } else {
+                ++at;
+            }
+        }
+        return npos;
+    }
+
+    std::size_t readElementDeclaration(std::size_t declarationStart) {
+        ++counts_.elementDeclarations;
+        if (stopsAt(counts_.elementDeclarations > maxElementDeclarations, MarkupBound::ElementDeclarations,
+                    declarationStart)) {
+            return npos;
+        }
+        std::size_t at = skipSeparators(declarationStart + 9);
+        const std::string_view declared = nameAt(at, inDeclaration);
+        if (elementNamed(declared, declarationStart) == nullptr) {
+            return npos;
+        }
+        at += declared.size();
+        std::size_t depth = 0;
+        while (at < text_.size()) {
+            const char c = text_[at];
+            if (c == '>') {
+                return at + 1;
+            }
+            if (c == '(') {
+                ++depth;
+            } else if (c == ')') {
+                depth -= depth == 0 ? 0 : 1;
+            } else if (depth != 0 && inDeclaration[static_cast<unsigned char>(c)] != EndsName && separatorAt(at) == 0) {
+                const std::string_view particle = nameAt(at, inDeclaration);
+                ++counts_.particles;
+                if (stopsAt(counts_.particles > maxParticles, MarkupBound::Particles, declarationStart) ||
+                    (particle[0] != '#' && elementNamed(particle, declarationStart) == nullptr)) {
+                    return npos;
+                }
+                at += particle.size();
+                continue;
+            }
+            ++at;
+        }
+        return npos;
+    }
+
+    std::size_t readAttributeList(std::size_t declarationStart) {
+        std::size_t at = skipSeparators(declarationStart + 9);
+        const std::string_view elementName = nameAt(at, inDeclaration);
+        ElementInfo* const element = elementNamed(elementName, declarationStart);
+        if (element == nullptr) {
+            return npos;
+        }
+        at = skipSeparators(at + elementName.size());
+        while (at < text_.size() && text_[at] != '>') {
+            const std::string_view name = nameAt(at, inDeclaration);
+            if (name.empty()) {
+                return skipMarkupDeclaration(at);
+            }
+            at = skipSeparators(at + name.size());
+            at = skipAttributeType(at);
+            std::optional<std::string_view> defaultValue;
+            const bool isKeyword = at < text_.size() && text_[at] == '#';
+            if (isKeyword) {
+                const std::string_view keyword = nameAt(at, inDeclaration);
+                at = skipSeparators(at + keyword.size());
+                if (keyword == "#FIXED") {
+                    defaultValue = literalAt(at);
+                } else if (keyword != "#REQUIRED" && keyword != "#IMPLIED") {
+                    return skipMarkupDeclaration(at);
+                }
+            } else {
+                defaultValue = literalAt(at);
+            }
+            if (defaultValue) {
+                at = skipSeparators(at + defaultValue->size() + 2);
+            } else if (!isKeyword || at >= text_.size()) {
+                return skipMarkupDeclaration(at);
+            }
+            if (!declareAttribute(*element, name, defaultValue, declarationStart)) {
+                return npos;
+            }
+        }
+        return at < text_.size() ? at + 1 : npos;
+    }
+
+    /// Behind an enumeration, a NOTATION with its enumeration, or a name.
+    std::size_t skipAttributeType(std::size_t from) const {
+        std::size_t at = from;
+        if (at < text_.size() && text_[at] != '(') {
+            const std::string_view type = nameAt(at, inDeclaration);
+            at = skipSeparators(at + type.size());
+            if (type != "NOTATION") {
+                return at;
+            }
+        }
+        if (at < text_.size() && text_[at] == '(') {
+            const std::size_t closing = text_.find(')', at);
+            return closing == npos ? npos : skipSeparators(closing + 1);
+        }
+        return at;
+    }
+
+    /// What stands between the quotes of a literal at the offset.
+    std::optional<std::string_view> literalAt(std::size_t at) const {
+        if (at >= text_.size() || (text_[at] != '"' && text_[at] != '\'')) {
+            return std::nullopt;
+        }
+        const std::size_t closing = text_.find(text_[at], at + 1);
+        if (closing == npos) {
+            return std::nullopt;
+        }
+        return text_.substr(at + 1, closing - at - 1);
+    }
+
+    /// A default value is one unless the attribute is required or implied. The parser takes only the first
+    /// declaration of an attribute of an element, and passes over the others.
+    bool declareAttribute(ElementInfo& element, std::string_view name, std::optional<std::string_view> defaultValue,
+                          std::size_t declarationStart) {
+        if (std::ranges::find(element.declared, name) != element.declared.end()) {
+            return true;
+        }
+        element.declared.push_back(name);
+        ++counts_.declaredAttributes;
+        const std::size_t length = utf16Length(name) + (defaultValue ? utf16Length(*defaultValue) : 0);
+        counts_.longestDeclaredAttribute = std::max(counts_.longestDeclaredAttribute, length);
+        if (stopsAt(counts_.declaredAttributes > maxDeclaredAttributes, MarkupBound::DeclaredAttributes,
+                    declarationStart) ||
+            stopsAt(length > maxDeclaredAttributeLength, MarkupBound::DeclaredAttributeLength, declarationStart)) {
+            return false;
+        }
+        if (defaultValue) {
+            element.defaultsWeight += name.size() + defaultValue->size() + defaultCopyCost;
+            if (declaresNamespace(name)) {
+                element.defaultNamespaces.push_back(name);
+            }
+        }
+        return true;
+    }
+
+    std::size_t readEndTag(std::size_t from) {
+        scope_.close();
+        const std::size_t end = text_.find('>', from);
+        return end == npos ? npos : end + 1;
+    }
+
+    std::size_t readStartTag(std::size_t tagStart) {
+        ++counts_.startTags;
+        const std::string_view elementName = nameAt(tagStart + 1, inTag);
+        ElementInfo* const element = elementNamed(elementName, tagStart);
+        if (element == nullptr) {
+            return npos;
+        }
+        if (!element->inStartTag) {
+            element->inStartTag = true;
+            ++counts_.distinctElementNames;
+        }
+        if (element->defaultsWeight != 0) {
+            counts_.defaultCopies += element->defaultsWeight;
+            if (stopsAt(counts_.defaultCopies > copyRoom_, MarkupBound::DefaultCopies, tagStart)) {
+                return npos;
+            }
+        }
+        Tag tag{.start = tagStart, .defaultNamespaces = element->defaultNamespaces.size()};
+        std::size_t at = tagStart + 1 + elementName.size();
+        while (at < text_.size()) {
+            const char c = text_[at];
+            if (c == '>' || (c == '/' && at + 1 < text_.size() && text_[at + 1] == '>')) {
+                return endStartTag(tag, c == '>') ? at + (c == '>' ? 1 : 2) : npos;
+            }
+            if (const std::size_t separator = separatorAt(at); separator != 0) {
+                at += separator;
+            } else if (c == '/' || c == '=' || c == '"' || c == '\'') {
+                ++at;
+            } else {
+                const std::size_t end = nameEnd(at, inTag);
+                if (!countAttribute(tag, *element, text_.substr(at, end - at))) {
+                    return npos;
+                }
+                const std::size_t quote = text_.find_first_of("\"'", end);
+                at = quote == npos ? npos : skipQuoted(quote);
+            }
+        }
+        return npos;
+    }
+
+    /// What a start tag holds so far.
+    struct Tag {
+        std::size_t start;
+        std::size_t declarations = 0;
+        std::size_t prefixed = 0;
+        std::size_t attributes = 0;
+        /// Those that the document type adds, unless the tag writes them itself.
+        std::size_t defaultNamespaces = 0;
+    };
+
+    bool countAttribute(Tag& tag, const ElementInfo& element, std::string_view name) {
+        ++tag.attributes;
+        if (declaresNamespace(name)) {
+            ++tag.declarations;
+            if (std::ranges::find(element.defaultNamespaces, name) != element.defaultNamespaces.end()) {
+                --tag.defaultNamespaces;
+            }
+        } else if (name.find(':') != npos) {
+            ++tag.prefixed;
+        }
+        counts_.attributes = std::max(counts_.attributes, tag.attributes);
+        counts_.prefixedAttributes = std::max(counts_.prefixedAttributes, tag.prefixed);
+        return !(stopsAt(scope_.inScope() + tag.declarations > maxNamespacesInScope, MarkupBound::NamespacesInScope,
+                         tag.start) ||
+                 stopsAt(tag.prefixed > maxPrefixedAttributes, MarkupBound::PrefixedAttributes, tag.start) ||
+                 stopsAt(tag.attributes > maxAttributes, MarkupBound::Attributes, tag.start));
+    }
+
+    bool endStartTag(const Tag& tag, bool hasContent) {
+        const std::size_t declarations = tag.declarations + tag.defaultNamespaces;
+        counts_.namespacesInScope = std::max(counts_.namespacesInScope, scope_.inScope() + declarations);
+        if (stopsAt(scope_.inScope() + declarations > maxNamespacesInScope, MarkupBound::NamespacesInScope,
+                    tag.start)) {
+            return false;
+        }
+        if (hasContent) {
+            scope_.open(declarations);
+        }
+        return true;
+    }
+
+    std::string_view text_;
+    bool refuses_;
+    std::size_t nameRoom_;
+    std::size_t copyRoom_;
+    NamespaceScope scope_;
+    NameTable names_;
+    MarkupCounts counts_;
+    std::optional<MarkupFault> fault_;
+};
+
+}  // namespace
+
+std::optional<MarkupFault> findMarkupExcess(std::string_view text) {
+    MarkupCounter counter(text, true);
+    counter.run();
+    return counter.fault();
+}
+
+MarkupCounts countMarkup(std::string_view text) {
+    MarkupCounter counter(text, false);
+    counter.run();
+    return counter.counts();
+}
+
+std::string describe(MarkupBound bound) {
+    using enum MarkupBound;
+    const auto number = [](std::size_t value) { return std::to_string(value); };
+    switch (bound) {
+        case NamespacesInScope:
+            return "liegt im Bereich von mehr als " + number(maxNamespacesInScope) + " Namensraum-Deklarationen";
+        case PrefixedAttributes: return "hat mehr als " + number(maxPrefixedAttributes) + " Attribute mit Praefix";
+        case Attributes: return "hat mehr als " + number(maxAttributes) + " Attribute";
+        case ElementNames:
+            return "bringt die verschiedenen Elementnamen ueber " + number(elementNameRoom >> 20U) + " MiB und das " +
+                   number(elementNameRoomPerByte) + "-fache der Groesse der XML-Daten, wobei jeder " +
+                   "Name seine Bytes und " + number(elementNameCost) + " zaehlt";
+        case ElementDeclarations: return "bringt die Element-Deklarationen ueber " + number(maxElementDeclarations);
+        case Particles: return "bringt die Namen in den Inhaltsmodellen ueber " + number(maxParticles);
+        case DeclaredAttributes: return "bringt die deklarierten Attribute ueber " + number(maxDeclaredAttributes);
+        case DeclaredAttributeLength:
+            return "deklariert ein Attribut, dessen Name und Vorgabe mehr als " + number(maxDeclaredAttributeLength) +
+                   " Zeichen zaehlen";
+        case DefaultCopies:
+            return "bringt die Kopien der Attribut-Vorgaben ueber " + number(defaultCopyRoom >> 20U) + " MiB und das " +
+                   number(defaultCopyRoomPerByte) + "-fache der Groesse der XML-Daten, wobei jede Vorgabe die " +
+                   "Bytes ihres Namens und Werts und " + number(defaultCopyCost) + " zaehlt";
+    }
+    return {};
+}
+
+}  // namespace tavo::util::xml
