@@ -1,5 +1,6 @@
 #include "util/xml/reading/transcoding.h"
 
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -36,7 +37,7 @@ std::unique_ptr<xercesc::XMLTranscoder> makeTranscoder(const std::string& encodi
             XMLPlatformUtils::fgTransService->makeNewTranscoderFor(encoding.c_str(), result, transcoderBlockSize));
         return result == xercesc::XMLTransService::Ok ? std::move(transcoder) : nullptr;
     } catch (const xercesc::OutOfMemoryException&) {
-        return nullptr;
+        throw std::bad_alloc();
     }
 }
 
@@ -52,7 +53,7 @@ std::string transcodeToString(const XMLCh* text, std::size_t length, xercesc::XM
         const xercesc::TranscodeToStr converted(text, length, &transcoder);
         return reinterpret_cast<const char*>(converted.str());
     } catch (const xercesc::OutOfMemoryException&) {
-        return {};
+        throw std::bad_alloc();
     } catch (const xercesc::XMLException& error) {
         if (onFailure == TranscodeFailure::Throw) {
             throw std::runtime_error(

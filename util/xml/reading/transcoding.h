@@ -29,10 +29,10 @@ struct XmlChRelease {
 /// A zero-terminated text in the parser's memory.
 using XmlChBuffer = std::unique_ptr<XMLCh, XmlChRelease>;
 
-/// Null when the parser does not know the encoding.
+/// Null when the parser does not know the encoding. Throws `std::bad_alloc` when memory runs out.
 std::unique_ptr<xercesc::XMLTranscoder> makeTranscoder(const std::string& encoding);
 
-/// The converted bytes up to the first zero; empty for a null text.
+/// The converted bytes up to the first zero; empty for a null text. Throws `std::bad_alloc` when memory runs out.
 std::string transcodeToString(const XMLCh* text, std::size_t length, xercesc::XMLTranscoder& transcoder,
                               TranscodeFailure onFailure);
 
