@@ -29,8 +29,9 @@
 #include "tests/host/allocation/failing_allocation.h"
 
 // One allocation fails at each point of a call in turn, and then one call of the host's settings or logger throws.
-// Whatever the point, the process goes on, and the call lets std::bad_alloc or what the host threw leave, or answers a
-// code of its own failure: never success, never a fault of the declaration. Where LeakSanitizer runs, it finds nothing
+// Whatever the point, the process goes on. A failed allocation leaves the call as std::bad_alloc; what the host threw
+// leaves it as it was thrown, or the call answers a code of its own failure: never success, never a fault of the
+// declaration. Where LeakSanitizer runs, it finds nothing
 // left when this program ends but what Xerces leaves of its own (xerces_leaks.supp); the child processes end without
 // that check.
 
@@ -207,11 +208,12 @@ std::string faultWhenFailing(const Trial<State>& trial, std::size_t n) {
     if (!seen.failed) {
         return "the call made only " + std::to_string(seen.count) + " allocations";
     }
-    // A caller of a `std::nothrow` allocation is ready for null.
+    // A caller of a `std::nothrow` allocation is ready for null, and may go on without it.
     if (seen.failedWithNull && ending.code == trial.expected) {
         return "";
     }
-    if (!ending.threwBadAlloc && !ending.answeredOwnFailure()) {
+    // A lack of memory has one answer in every operation.
+    if (!ending.threwBadAlloc) {
         return describe(ending);
     }
     return trial.faultAfterFailure(*state);
