@@ -176,12 +176,19 @@ std::vector<std::size_t> pointsOf(std::size_t count, std::size_t edge, std::size
     return points;
 }
 
-/// The sanitizers make each call several times slower, so they get a sparser sample of the long calls.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+/// The sanitizers make each call several times slower, ThreadSanitizer most, so they get a sparser sample of the long
+/// calls.
+#if defined(__SANITIZE_THREAD__)
+constexpr std::size_t sampleShare = 8;
+#elif defined(__SANITIZE_ADDRESS__)
 constexpr std::size_t sampleShare = 4;
 #else
 constexpr std::size_t sampleShare = 1;
 #endif
+
+/// A call asks the host's settings and logger far more often than it allocates where the rules' debug output is on,
+/// and each point is tried in two forms, so fewer of those points are tried.
+constexpr std::size_t hostCallPoints = 400;
 
 /// One call of the plug-in, made afresh for each point.
 template <typename State>
@@ -260,7 +267,7 @@ void expectEveryHostFaultSurvived(const std::vector<Trial<State>>& trials, HostC
     for (const Trial<State>& trial : trials) {
         const std::size_t count = hostCallsOf(trial, calls);
         ASSERT_GT(count, 0U) << trial.name;
-        const std::size_t points = trial.points / sampleShare;
+        const std::size_t points = std::min(trial.points, hostCallPoints) / sampleShare;
         for (const HostThrows form : {HostThrows::RuntimeError, HostThrows::NoStandardType}) {
             for (const std::size_t n : pointsOf(count, points / 4, points / 2)) {
                 EXPECT_EQ(faultWhenHostThrows(trial, calls, n, form), "")
