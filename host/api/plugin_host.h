@@ -14,10 +14,14 @@
 /// - Results: a reference or a view is valid while the object that gave it lives and is not changed. A
 ///   `std::unique_ptr` passes ownership; its receiver destroys the object before the plug-in is unloaded.
 /// - Texts are UTF-8.
-/// - Exceptions: one may leave any operation of the plug-in, and the host catches it. A failed allocation leaves as
-///   `std::bad_alloc`. The host's objects, and the functions of `factories.h`, may throw from any of their operations
-///   unless a declaration says otherwise; the plug-in's operation that called them then fails, and has released what
-///   it made: a read that throws leaves the request without blocks. No destructor of the plug-in throws.
+/// - Exceptions: one may leave any operation of the plug-in, and the host catches it. A failed allocation leaves every
+///   operation as `std::bad_alloc`, never as a result code: initialisation, the service factories, `read`, `process`,
+///   `print` and `getSelectList` alike, and also when only a line of the log was being composed, so that no line is
+///   dropped for want of memory. The host's objects, and the functions of `factories.h`, may throw from any of their
+///   operations unless a declaration says otherwise. The plug-in's operation that called them then fails, and has
+///   released what it made: what they threw leaves it as it was thrown, or it answers a code of its own failure such
+///   as `TAVO_GLOBAL_UNKNOWN` or `TAVO_GLOBAL_INTERNER_FEHLER`, never a finding, a fault of the request or success. A
+///   read that throws leaves the request without blocks. No destructor of the plug-in throws.
 namespace tavo::plugin2::iface {
 
 /// The kinds of service that a plug-in can offer.

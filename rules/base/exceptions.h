@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -37,6 +38,20 @@ public:
 class ValidatorException : public VarnekRulesException {
 public:
     using VarnekRulesException::VarnekRulesException;
+};
+
+/// What a callback of the program that runs the rules threw: its logger, its settings, its definitions or its result
+/// collection. It is no fault of the data nor of a rule, so it derives from no standard exception, and no catch of the
+/// runtime takes it for an evaluation error or a parse error: it passes through unchanged, and the program throws the
+/// original again with `rethrowOriginal`.
+class CallerFailure {
+public:
+    explicit CallerFailure(std::exception_ptr original) noexcept : original_(std::move(original)) {}
+
+    [[noreturn]] void rethrowOriginal() const { std::rethrow_exception(original_); }
+
+private:
+    std::exception_ptr original_;
 };
 
 }  // namespace varnekrules_54_0

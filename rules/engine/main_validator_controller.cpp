@@ -101,6 +101,8 @@ ValidationResult MainValidatorController::evaluateApplicationCondition(std::stri
         return holds ? ValidationResult::True : ValidationResult::False;
     } catch (const std::exception& error) {
         failCondition(name, std::string("wirft Exception: '") + error.what() + "'.");
+    } catch (const CallerFailure&) {
+        throw;
     } catch (...) {
         failCondition(name, "wirft unbekannte Exception");
     }

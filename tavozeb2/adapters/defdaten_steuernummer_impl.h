@@ -50,7 +50,8 @@ private:
 };
 
 /// The host's definitions as the rule runtime's verifiers ask for them. Where the host has no format or no check-digit
-/// method for a Land, it throws `std::runtime_error`.
+/// method for a Land, it throws `std::runtime_error`; what the host's definitions throw leaves as
+/// `rules::CallerFailure`.
 class DefdatenSteuernummerImpl final : public rules::IDefdatenSteuernummer {
 public:
     /// `defdaten` must outlive the adapter.
@@ -61,12 +62,10 @@ public:
                                                                             int bezirk) override;
     const std::vector<rules::Negativmuster>& getNegativmuster(int land) override;
 
-    bool existiertFinanzamt(int nummer) override { return defdaten_.existiertFinanzamt(nummer); }
-    bool existiertFinanzamtFuerEWAz(int nummer) override { return defdaten_.existiertFinanzamtFuerEWAz(nummer); }
-    std::string getLandeskuerzel(int land) override { return defdaten_.getLandeskuerzel(land); }
-    bool existiertLaenderkuerzel(const std::string& kuerzel) override {
-        return defdaten_.existiertLaenderkuerzel(kuerzel);
-    }
+    bool existiertFinanzamt(int nummer) override;
+    bool existiertFinanzamtFuerEWAz(int nummer) override;
+    std::string getLandeskuerzel(int land) override;
+    bool existiertLaenderkuerzel(const std::string& kuerzel) override;
 
 private:
     const iface::IDefdaten& defdaten_;

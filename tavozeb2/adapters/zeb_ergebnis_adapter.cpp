@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "rules/base/exceptions.h"
 #include "rules/meta/getters.h"
 #include "tavozeb2/identifiers/field_labels.h"
 #include "tavozeb2/identifiers/zeb_identifier.h"
@@ -84,7 +85,7 @@ void ZebErgebnisAdapter::deliver(const Delivery& delivery) {
         if (!hostFailure_) {
             hostFailure_ = std::current_exception();
         }
-        throw;
+        throw rules::CallerFailure(std::current_exception());
     }
 }
 

@@ -15,7 +15,7 @@ namespace tavo::zeb2 {
 
 /// Turns the rule runtime's findings about one block into entries of the host's result collection, and counts them.
 /// In a test case the error about a test identification number is dropped. An exception by which the host refuses a
-/// finding passes on, and is kept for `rethrowHostFailure`.
+/// finding passes on as `rules::CallerFailure`, and is kept for `rethrowHostFailure`.
 class ZebErgebnisAdapter final : public rules::IErgebnis {
 public:
     /// The last three arguments must outlive the adapter.
@@ -47,9 +47,8 @@ public:
     int getAnzahlFehler() const override { return anzahlFehler_; }
     int getAnzahlHinweise() const { return anzahlHinweise_; }
 
-    /// Throws again the first exception by which the host refused a finding, if there was one. The rule runtime takes
-    /// an exception inside a rule for a failure of that rule, reports it as a finding and goes on, which would hide the
-    /// lost finding from the host.
+    /// Throws again the first exception by which the host refused a finding, if there was one, should something in
+    /// between have caught it: the lost finding must not stay hidden from the host.
     void rethrowHostFailure() const;
 
     /// Whether the data type identifies its fields by their paths.

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "tavozeb2/adapters/host_calls.h"
 #include "tavozeb2/adapters/host_settings.h"
 #include "tavozeb2/diagnostics/log.h"
 
@@ -15,43 +16,44 @@ constexpr std::string_view prefix = "ZEB  ";
 ZebLoggerAdapter::ZebLoggerAdapter(iface::PluginHost& host) : settings_(getSettings(host)) {}
 
 void ZebLoggerAdapter::debug(const std::string& text) {
-    logDebug(prefix, text);
+    callHostForRuntime([&] { logDebug(prefix, text); });
 }
 
 void ZebLoggerAdapter::info(const std::string& text) {
-    logDebug(prefix, text);
+    callHostForRuntime([&] { logDebug(prefix, text); });
 }
 
 void ZebLoggerAdapter::trace(const std::string& text) {
-    logTrace(prefix, text);
+    callHostForRuntime([&] { logTrace(prefix, text); });
 }
 
 void ZebLoggerAdapter::warn(const std::string& text) {
-    logWarning(prefix, text);
+    callHostForRuntime([&] { logWarning(prefix, text); });
 }
 
 void ZebLoggerAdapter::error(const std::string& text) {
-    logError(prefix, text);
+    callHostForRuntime([&] { logError(prefix, text); });
 }
 
 void ZebLoggerAdapter::fatal(const std::string& text) {
-    logError(prefix, text);
+    callHostForRuntime([&] { logError(prefix, text); });
 }
 
 bool ZebLoggerAdapter::isInfoEnabled() const {
-    return isLogEnabled(LogLevel::Debug);
+    return callHostForRuntime([] { return isLogEnabled(LogLevel::Debug); });
 }
 
 bool ZebLoggerAdapter::isWarnEnabled() const {
-    return isLogEnabled(LogLevel::Warning);
+    return callHostForRuntime([] { return isLogEnabled(LogLevel::Warning); });
 }
 
 bool ZebLoggerAdapter::isErrorEnabled() const {
-    return isLogEnabled(LogLevel::Error);
+    return callHostForRuntime([] { return isLogEnabled(LogLevel::Error); });
 }
 
 bool ZebLoggerAdapter::isDebugEnabled() const {
-    return settings_ != nullptr && settings_->getBool(iface::ruleDebugKey).value_or(false);
+    return settings_ != nullptr &&
+           callHostForRuntime([this] { return settings_->getBool(iface::ruleDebugKey); }).value_or(false);
 }
 
 }  // namespace tavo::zeb2

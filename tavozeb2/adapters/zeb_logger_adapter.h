@@ -9,7 +9,8 @@
 
 namespace tavo::zeb2 {
 
-/// The rule runtime's logger, over the host's. A host setting switches the debug and trace output on.
+/// The rule runtime's logger, over the host's. A host setting switches the debug and trace output on. What the host's
+/// logger or settings throw leaves as `rules::CallerFailure`.
 class ZebLoggerAdapter final : public rules::ILogger {
 public:
     /// `host` must outlive the adapter.

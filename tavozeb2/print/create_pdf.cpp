@@ -1,6 +1,7 @@
 #include "tavozeb2/print/create_pdf.h"
 
 #include <exception>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -41,6 +42,9 @@ iface::ResultCode printBlock(iface::IProcessingRequest& request, const PrintJob&
         logError("Aufruf der PDF-Erstellung ist gescheitert, Fehlercode = ", util::resultCodeName(code));
     }
     return code;
+} catch (const std::bad_alloc&) {
+    // A lack of memory leaves every operation as it is, the print's too.
+    throw;
 } catch (const std::exception& error) {
     logError("Es wurde eine Ausnahme beim Druck erzeugt und gefangen: ", error.what());
     return TAVO_GLOBAL_UNKNOWN;

@@ -155,12 +155,13 @@ private:
 
 ResultCode readNutzdaten(iface::PluginHost& host, iface::IProcessingRequest& request, const rules::IXMLReader* reader,
                          ReadMode mode) {
-    const TraceScope trace(LogLevel::Info, "tavo::zeb2::readNutzdaten");
     // A request keeps its blocks from one call to the next, so the blocks of an earlier read would otherwise be
-    // processed and printed as if this read had succeeded. A fresh request is not handed a null list.
+    // processed and printed as if this read had succeeded. They go before anything that can fail, the trace's line
+    // and the host's logger among them. A fresh request is not handed a null list.
     if (request.getNutzdaten() != nullptr) {
         request.setNutzdaten(nullptr);
     }
+    const TraceScope trace(LogLevel::Info, "tavo::zeb2::readNutzdaten");
     logInfo("Lese DatenTeil...");
     XmlResultSet envelope =
         util::xml::readXmlResultSet(request.getXml(), envelopeQuery(), {.expectedEncoding = "UTF-8"});

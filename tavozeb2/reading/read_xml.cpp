@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "rules/base/exceptions.h"
+#include "tavozeb2/adapters/host_calls.h"
 #include "tavozeb2/adapters/zeb_logger_adapter.h"
 #include "tavozeb2/data/zeb_erkl_daten.h"
 #include "tavozeb2/diagnostics/trace_scope.h"
@@ -71,7 +72,7 @@ ResultCode readXml(iface::PluginHost& host, std::string_view payload, std::size_
     PayloadExtras extras;
     ZebLoggerAdapter logger(host);
     try {
-        readInto(block, extras, payload, reader, logger, mode);
+        passingHostFailures([&] { readInto(block, extras, payload, reader, logger, mode); });
     } catch (const rules::XMLException& error) {
         logError("XMLException aufgetreten, Nachricht: ", error.what());
         return TAVO_IO_PARSE_FEHLER;

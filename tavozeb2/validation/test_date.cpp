@@ -1,6 +1,7 @@
 #include "tavozeb2/validation/test_date.h"
 
 #include <exception>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,8 @@ ResultCode applyTestDate(iface::PluginHost& host, const iface::ITransferHeader& 
     try {
         referenceTime = parseTestDate(*text);
         return TAVO_OK;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& error) {
         logError("Fehler beim Auswerten des Test-Datums '", *text, "': ", error.what());
         return TAVO_GLOBAL_EINSTELLUNG_WERT_UNGUELTIG;

@@ -5,6 +5,7 @@
 #include "rules/base/exceptions.h"
 #include "rules/values/date/german_time.h"
 #include "tavozeb2/adapters/defdaten_steuernummer_impl.h"
+#include "tavozeb2/adapters/host_calls.h"
 #include "tavozeb2/adapters/zeb_logger_adapter.h"
 #include "tavozeb2/diagnostics/log.h"
 #include "tavozeb2/validation/check_freigabedatum_pruefen.h"
@@ -69,7 +70,7 @@ ResultCode ZebValidator::process(const iface::ITransferHeader& header, ZEBDaten&
     ZebErgebnisAdapter ergebnis(header, wrapper ? *wrapper : block, meta, results);
     conditions_.initApplikationsbedingungen(header, block, context, ergebnis);
     try {
-        validator_.checkAll(block, conditions_.getMap(), ergebnis, parameters, logger);
+        passingHostFailures([&] { validator_.checkAll(block, conditions_.getMap(), ergebnis, parameters, logger); });
     } catch (const rules::ValidatorException& error) {
         logError("Aufruf des Validators scheiterte: ", error.what());
         return TAVO_GLOBAL_INTERNER_FEHLER;

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "host/api/entry_points.h"
+#include "host/cli/exit_status.h"
 #include "host/standin/definitions.h"
 #include "host/standin/files.h"
 #include "host/standin/host.h"
@@ -27,9 +28,12 @@
 #include "host/standin/settings.h"
 #include "tests/host/allocation/failing_allocation.h"
 
-// One allocation fails at each point of a call in turn. Whatever the point, the process goes on, and the call answers
-// a failure or lets std::bad_alloc leave. Where LeakSanitizer runs, it finds nothing left when this program ends but
-// what Xerces leaves of its own (xerces_leaks.supp); the child processes end without that check.
+// One allocation fails at each point of a call in turn, and then one call of the host's settings or logger throws.
+// Whatever the point, the process goes on. A failed allocation leaves the call as std::bad_alloc; what the host threw
+// leaves it as it was thrown, or the call answers a code of its own failure: never success, never a fault of the
+// declaration. Where LeakSanitizer runs, it finds nothing
+// left when this program ends but what Xerces leaves of its own (xerces_leaks.supp); the child processes end without
+// that check.
 
 namespace tavo::standin::test {
 namespace {
@@ -38,11 +42,72 @@ std::string example(const std::string& name) {
     return readFile("examples/" + name + ".xml");
 }
 
-/// Takes every line, so that each is composed, and does nothing with it: it must not throw, and allocating could.
+/// What the chosen call of the host's settings or logger throws.
+enum class HostThrows { RuntimeError, NoStandardType };
+
+constexpr std::string_view hostFailure = "the host failed";
+
+/// Counts the calls of the host's settings and logger, and makes the chosen one throw. Call 0 never comes.
+class HostCalls {
+public:
+    void failAt(std::size_t chosen, HostThrows form) {
+        count_ = 0;
+        chosen_ = chosen;
+        form_ = form;
+    }
+
+    /// The calls since `failAt`.
+    std::size_t count() const { return count_; }
+
+    void call() {
+        if (++count_ != chosen_) {
+            return;
+        }
+        if (form_ == HostThrows::RuntimeError) {
+            throw std::runtime_error(std::string(hostFailure));
+        }
+        throw 42;
+    }
+
+private:
+    std::size_t count_ = 0;
+    std::size_t chosen_ = 0;
+    HostThrows form_ = HostThrows::RuntimeError;
+};
+
+/// Takes every line, so that each is composed, and does nothing with it: `log` must not throw, and allocating could.
+/// Asking whether a level is enabled counts as a call of the host.
 class EveryLineLogger final : public iface::IPluginLogger {
 public:
+    explicit EveryLineLogger(HostCalls& calls) : calls_(calls) {}
+
     void log(iface::LogLevel /*level*/, std::string_view /*text*/) override {}
-    bool isEnabled(iface::LogLevel /*level*/) const override { return true; }
+    bool isEnabled(iface::LogLevel /*level*/) const override {
+        calls_.call();
+        return true;
+    }
+
+private:
+    HostCalls& calls_;
+};
+
+/// The stand-in's settings with the rules' debug output on, each call of which counts as a call of the host.
+class CountedSettings final : public iface::ISettings {
+public:
+    explicit CountedSettings(HostCalls& calls) : calls_(calls) { settings_.ruleDebug = true; }
+
+    std::optional<std::string> getString(std::string_view key) const override {
+        calls_.call();
+        return settings_.getString(key);
+    }
+    std::optional<bool> getBool(std::string_view key) const override {
+        calls_.call();
+        return settings_.getBool(key);
+    }
+
+private:
+    HostCalls& calls_;
+    Settings settings_;
 };
 
 class IgnoredProgress final : public iface::IProgressCallback {
@@ -61,12 +126,15 @@ public:
 /// How a call ended.
 struct Ending {
     bool threwBadAlloc = false;
-    /// The text of another exception that left it.
+    /// The text of a standard exception of another type that left it.
     std::string otherException{};
+    bool threwNoStandardType = false;
     /// Set when the call answered.
     std::optional<iface::ResultCode> code{};
 
-    bool succeeded() const { return code == TAVO_OK || code == TAVO_GLOBAL_HINWEISE; }
+    /// It answered a code by which a host tells its user that the plug-in or the host failed: not success, and no
+    /// fault of the declaration.
+    bool answeredOwnFailure() const { return code && cli::exitStatusOf(*code) == cli::ExitStatus::SystemFault; }
 };
 
 template <typename Call>
@@ -79,9 +147,22 @@ Ending endingOf(Call&& call) {
     } catch (const std::exception& error) {
         ending.otherException = error.what();
     } catch (...) {
-        ending.otherException = "an exception of no standard type";
+        ending.threwNoStandardType = true;
     }
     return ending;
+}
+
+std::string describe(const Ending& ending) {
+    if (ending.threwBadAlloc) {
+        return "it threw std::bad_alloc";
+    }
+    if (!ending.otherException.empty()) {
+        return "it threw " + ending.otherException;
+    }
+    if (ending.threwNoStandardType) {
+        return "it threw an exception of no standard type";
+    }
+    return "it answered " + std::to_string(ending.code.value_or(0));
 }
 
 /// The points at which to fail: all of a short call; of a long one the first and last `edge`, where set-up and
@@ -95,12 +176,19 @@ std::vector<std::size_t> pointsOf(std::size_t count, std::size_t edge, std::size
     return points;
 }
 
-/// The sanitizers make each call several times slower, so they get a sparser sample of the long calls.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+/// The sanitizers make each call several times slower, ThreadSanitizer most, so they get a sparser sample of the long
+/// calls.
+#if defined(__SANITIZE_THREAD__)
+constexpr std::size_t sampleShare = 8;
+#elif defined(__SANITIZE_ADDRESS__)
 constexpr std::size_t sampleShare = 4;
 #else
 constexpr std::size_t sampleShare = 1;
 #endif
+
+/// A call asks the host's settings and logger far more often than it allocates where the rules' debug output is on,
+/// and each point is tried in two forms, so fewer of those points are tried.
+constexpr std::size_t hostCallPoints = 400;
 
 /// One call of the plug-in, made afresh for each point.
 template <typename State>
@@ -127,12 +215,13 @@ std::string faultWhenFailing(const Trial<State>& trial, std::size_t n) {
     if (!seen.failed) {
         return "the call made only " + std::to_string(seen.count) + " allocations";
     }
-    if (!ending.otherException.empty()) {
-        return "it threw " + ending.otherException;
+    // A caller of a `std::nothrow` allocation is ready for null, and may go on without it.
+    if (seen.failedWithNull && ending.code == trial.expected) {
+        return "";
     }
-    if (ending.succeeded()) {
-        // A caller of a `std::nothrow` allocation is ready for null.
-        return seen.failedWithNull ? "" : "it answered success";
+    // A lack of memory has one answer in every operation.
+    if (!ending.threwBadAlloc) {
+        return describe(ending);
     }
     return trial.faultAfterFailure(*state);
 }
@@ -145,6 +234,49 @@ std::size_t allocationsOf(const Trial<State>& trial) {
     const Ending ending = endingOf([&] { return trial.call(*state); });
     const std::size_t count = stopFailing().count;
     return ending.code == trial.expected ? count : 0;
+}
+
+/// What went wrong in the call when the `n`-th call of the host's settings or logger threw; empty when nothing did.
+template <typename State>
+std::string faultWhenHostThrows(const Trial<State>& trial, HostCalls& calls, std::size_t n, HostThrows form) {
+    std::unique_ptr<State> state = trial.prepare();
+    calls.failAt(n, form);
+    const Ending ending = endingOf([&] { return trial.call(*state); });
+    calls.failAt(0, form);
+    const bool passedOn =
+        form == HostThrows::RuntimeError ? ending.otherException == hostFailure : ending.threwNoStandardType;
+    if (!passedOn && !ending.answeredOwnFailure()) {
+        return describe(ending);
+    }
+    return trial.faultAfterFailure(*state);
+}
+
+/// How many calls of the host's settings and logger the call makes when none throws.
+template <typename State>
+std::size_t hostCallsOf(const Trial<State>& trial, HostCalls& calls) {
+    std::unique_ptr<State> state = trial.prepare();
+    calls.failAt(0, HostThrows::RuntimeError);
+    const Ending ending = endingOf([&] { return trial.call(*state); });
+    return ending.code == trial.expected ? calls.count() : 0;
+}
+
+/// Makes each call of the host's settings and logger throw in turn, in each form, or of a call that makes many a
+/// sample of `Trial::points`; then the call still answers as expected.
+template <typename State>
+void expectEveryHostFaultSurvived(const std::vector<Trial<State>>& trials, HostCalls& calls) {
+    for (const Trial<State>& trial : trials) {
+        const std::size_t count = hostCallsOf(trial, calls);
+        ASSERT_GT(count, 0U) << trial.name;
+        const std::size_t points = std::min(trial.points, hostCallPoints) / sampleShare;
+        for (const HostThrows form : {HostThrows::RuntimeError, HostThrows::NoStandardType}) {
+            for (const std::size_t n : pointsOf(count, points / 4, points / 2)) {
+                EXPECT_EQ(faultWhenHostThrows(trial, calls, n, form), "")
+                    << trial.name << ", host call " << n << " of " << count << " throwing "
+                    << (form == HostThrows::RuntimeError ? "std::runtime_error" : "an int");
+            }
+        }
+        EXPECT_EQ(hostCallsOf(trial, calls), count) << trial.name << ", after every fault";
+    }
 }
 
 /// Runs `body` in a child process, which shares nothing later with this one. Answers what `body` answered and, when
@@ -283,8 +415,74 @@ protected:
         return trials;
     }
 
-    Settings settings;
-    EveryLineLogger logger;
+    /// Reads of fresh requests, and of requests that hold the blocks of an earlier read; a read that does not succeed
+    /// leaves none.
+    std::vector<Trial<Case>> readTrials() {
+        const auto read = [this](Case& c) { return service->read(c.request); };
+        std::vector<Trial<Case>> trials =
+            onExamples("read", Stage::Fresh, read, {"march-2017", "several-employers", "mistakes"});
+        for (Trial<Case>& again : onExamples("a second read of", Stage::Read, read)) {
+            trials.push_back(std::move(again));
+        }
+        for (Trial<Case>& trial : trials) {
+            trial.faultAfterFailure = [](Case& c) {
+                return std::string(c.request.getNutzdaten() != nullptr ? "the read left blocks" : "");
+            };
+        }
+        return trials;
+    }
+
+    /// Processing the sound returns, and one with findings. A process that does not succeed reports no finding that it
+    /// does not report when nothing goes wrong.
+    std::vector<Trial<Case>> processTrials() {
+        const auto process = [this](Case& c) { return service->process(c.request, c.definitions, c.results); };
+        std::vector<Trial<Case>> trials = onExamples("process", Stage::Read, process);
+        Trial<Case> mistakes = std::move(onExamples("process", Stage::Read, process, {"mistakes"}).front());
+        mistakes.expected = TAVO_GLOBAL_PRUEF_FEHLER;
+        trials.push_back(std::move(mistakes));
+        for (Trial<Case>& trial : trials) {
+            const std::unique_ptr<Case> clean = trial.prepare();
+            EXPECT_EQ(trial.call(*clean), trial.expected) << trial.name;
+            trial.faultAfterFailure = [findings = clean->results.findings()](Case& c) {
+                for (const Finding& finding : c.results.findings()) {
+                    if (std::ranges::find(findings, finding.text, &Finding::text) == findings.end()) {
+                        return "it reported the finding " + finding.text;
+                    }
+                }
+                return std::string();
+            };
+        }
+        return trials;
+    }
+
+    std::vector<Trial<Case>> printTrials() {
+        std::vector<Trial<Case>> trials = onExamples(
+            "print", Stage::Processed, [this](Case& c) { return service->print(c.request, c.definitions, c.engine); });
+        for (Trial<Case>& trial : trials) {
+            // Each point reads and processes the request first.
+            trial.points = 400;
+        }
+        return trials;
+    }
+
+    /// `lists` must outlive the trials.
+    static std::vector<Trial<std::string>> selectListTrials(const iface::ISelectListService& lists) {
+        std::vector<Trial<std::string>> trials;
+        // The return has no field with an open list.
+        for (const std::string field : {"", "Kz09"}) {
+            trials.push_back({
+                .name = "getSelectList '" + field + "'",
+                .expected = TAVO_GLOBAL_KEINE_DATEN_VORHANDEN,
+                .prepare = [] { return std::make_unique<std::string>(); },
+                .call = [&lists, field](std::string& output) { return lists.getSelectList(field, output); },
+            });
+        }
+        return trials;
+    }
+
+    HostCalls hostCalls;
+    CountedSettings settings{hostCalls};
+    EveryLineLogger logger{hostCalls};
     Host host{KIWO_PLUGIN,
               {
                   .settings = &settings,
@@ -297,45 +495,20 @@ protected:
 };
 
 TEST_F(AllocationFailure, FailsReadAndLeavesNoBlocks) {
-    std::vector<Trial<Case>> trials =
-        onExamples("read", Stage::Fresh, [this](Case& c) { return service->read(c.request); },
-                   {"march-2017", "several-employers", "mistakes"});
-    for (Trial<Case>& trial : trials) {
-        trial.faultAfterFailure = [](Case& c) {
-            return std::string(c.request.getNutzdaten() != nullptr ? "the read left blocks" : "");
-        };
-    }
-    expectEveryFailureSurvived(trials);
+    expectEveryFailureSurvived(readTrials());
 }
 
 TEST_F(AllocationFailure, FailsProcess) {
-    expectEveryFailureSurvived(onExamples(
-        "process", Stage::Read, [this](Case& c) { return service->process(c.request, c.definitions, c.results); }));
+    expectEveryFailureSurvived(processTrials());
 }
 
 TEST_F(AllocationFailure, FailsPrint) {
-    std::vector<Trial<Case>> trials = onExamples(
-        "print", Stage::Processed, [this](Case& c) { return service->print(c.request, c.definitions, c.engine); });
-    for (Trial<Case>& trial : trials) {
-        // Each point reads and processes the request first.
-        trial.points = 400;
-    }
-    expectEveryFailureSurvived(trials);
+    expectEveryFailureSurvived(printTrials());
 }
 
 TEST_F(AllocationFailure, FailsGetSelectList) {
     const auto lists = create<iface::ISelectListService>(iface::ServiceId::SelectList, std::make_unique<Handle>());
-    std::vector<Trial<std::string>> trials;
-    // The return has no field with an open list.
-    for (const std::string field : {"", "Kz09"}) {
-        trials.push_back({
-            .name = "getSelectList '" + field + "'",
-            .expected = TAVO_GLOBAL_KEINE_DATEN_VORHANDEN,
-            .prepare = [] { return std::make_unique<std::string>(); },
-            .call = [&lists, field](std::string& output) { return lists->getSelectList(field, output); },
-        });
-    }
-    expectEveryFailureSurvived(trials);
+    expectEveryFailureSurvived(selectListTrials(*lists));
 }
 
 TEST_F(AllocationFailure, FailsEveryServiceFactory) {
@@ -363,6 +536,23 @@ TEST_F(AllocationFailure, FailsEveryServiceFactory) {
         });
     }
     expectEveryFailureSurvived(trials);
+}
+
+TEST_F(AllocationFailure, PassesOnEveryFaultOfTheSettingsAndLoggerInRead) {
+    expectEveryHostFaultSurvived(readTrials(), hostCalls);
+}
+
+TEST_F(AllocationFailure, PassesOnEveryFaultOfTheSettingsAndLoggerInProcess) {
+    expectEveryHostFaultSurvived(processTrials(), hostCalls);
+}
+
+TEST_F(AllocationFailure, PassesOnEveryFaultOfTheSettingsAndLoggerInPrint) {
+    expectEveryHostFaultSurvived(printTrials(), hostCalls);
+}
+
+TEST_F(AllocationFailure, PassesOnEveryFaultOfTheSettingsAndLoggerInGetSelectList) {
+    const auto lists = create<iface::ISelectListService>(iface::ServiceId::SelectList, std::make_unique<Handle>());
+    expectEveryHostFaultSurvived(selectListTrials(*lists), hostCalls);
 }
 
 }  // namespace

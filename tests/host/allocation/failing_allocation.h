@@ -14,7 +14,7 @@ struct Allocations {
 };
 
 /// From now on counts the allocations of this thread, and makes the `chosen`-th of them fail with `std::bad_alloc`;
-/// none fails when `chosen` is 0. The program's `operator new` is replaced for this.
+/// none fails when `chosen` is 0. The program's `operator new` is replaced for this, the aligned forms with it.
 void failAllocation(std::size_t chosen);
 
 /// Ends what `failAllocation` began.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/cli/exit_status.h"
 #include "tests/host/plugin_fixture.h"
 
 namespace tavo::standin::test {
@@ -408,6 +409,11 @@ protected:
                         case Allowance::None:
                             EXPECT_FALSE(ended.outcome.passed()) << context;
                             EXPECT_NE(ended.outcome.code, scenario.expected) << context;
+                            // What the host threw is no fault of the declaration, nor a finding.
+                            if (form == Form::Throws) {
+                                EXPECT_EQ(cli::exitStatusOf(ended.outcome.code), cli::ExitStatus::SystemFault)
+                                    << context << ": " << ended.outcome.code;
+                            }
                             break;
                     }
                 }

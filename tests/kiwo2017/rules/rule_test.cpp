@@ -1,11 +1,15 @@
 #include "kiwo2017/rules/rule.h"
 
+#include <exception>
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "kiwo2017/metadata/meta.h"
 #include "kiwo2017/rules/groups.h"
 #include "rules/base/data/daten_impl.h"
 #include "rules/base/data/ergebnis_facade.h"
+#include "rules/base/exceptions.h"
 #include "rules/engine/run/validation_command.h"
 
 namespace tavo_kiwo_2017::test {
@@ -36,6 +40,11 @@ struct FailingRuleSet : varnekrules_54_0::IValidatorIntern {
     }
 };
 
+/// What a callback of the program that runs the rules threw, on its way through them.
+struct CallersFailure : varnekrules_54_0::CallerFailure {
+    explicit CallersFailure(const char* text) : CallerFailure(std::make_exception_ptr(std::runtime_error(text))) {}
+};
+
 TEST(Rule, TurnsOnlyARuntimeErrorIntoAFinding) {
     using varnekrules_54_0::ErgebnisArt;
     using varnekrules_54_0::noUsb;
@@ -53,6 +62,7 @@ TEST(Rule, TurnsOnlyARuntimeErrorIntoAFinding) {
     EXPECT_EQ(result[1].identifier, RtInternalIdentifier("/Anmeldungssteuern/Erstellungsdatum", {1, 1}, noUsb));
 
     EXPECT_THROW(FailingRuleSet<std::invalid_argument>().run(), std::invalid_argument);
+    EXPECT_THROW(FailingRuleSet<CallersFailure>().run(), varnekrules_54_0::CallerFailure);
 }
 
 }  // namespace

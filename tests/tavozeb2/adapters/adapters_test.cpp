@@ -1,7 +1,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "rules/values/verifiers/verifier_factory.h"
 #include "tavozeb2/adapters/defdaten_steuernummer_impl.h"
+#include "tavozeb2/adapters/host_calls.h"
 #include "tavozeb2/adapters/zeb_ergebnis_adapter.h"
 #include "tavozeb2/adapters/zeb_logger_adapter.h"
 #include "tavozeb2/data/zeb_erkl_daten.h"
@@ -144,6 +146,26 @@ TEST(DefdatenAdapter, ThrowsWhereTheHostHasNoAnswer) {
     DefdatenSteuernummerImpl adapter(defdaten);
     EXPECT_THROW(adapter.getFormatierung(77), std::runtime_error);
     EXPECT_THROW(adapter.getPruefziffernverfahren(77, 7701, 1), std::runtime_error);
+}
+
+/// Fails as a host's definitions may: by throwing, from any call.
+struct ThrowingDefdaten : test::FakeDefdaten {
+    std::unique_ptr<iface::ISteuernummerFormat> getFormatierung(int /*land*/) const override {
+        throw std::runtime_error("the host failed");
+    }
+    bool existiertFinanzamt(int /*nummer*/) const override { throw 42; }
+};
+
+TEST(DefdatenAdapter, PassesOnWhatTheHostThrowsPastTheVerifiers) {
+    const ThrowingDefdaten defdaten;
+    DefdatenSteuernummerImpl adapter(defdaten);
+    const rules::IFeldtypVordefiniert& verifier = rules::verifierForFeldtyp("Steuernummer");
+    // A Land without a format makes the tax number wrong; a host that fails does not.
+    EXPECT_THAT(
+        [&] { passingHostFailures([&] { return verifier.konvertiereZuIntern("123/456/78911@91", &adapter); }); },
+        testing::ThrowsMessage<std::runtime_error>("the host failed"));
+    EXPECT_THROW(passingHostFailures([&] { return verifier.pruefe("9123045678902", &adapter); }), int);
+    EXPECT_THROW(adapter.getFormatierung(91), rules::CallerFailure);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "util/xml/reading/transcoding.h"
 
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -25,10 +26,6 @@ std::string asciiReplacement(std::u16string_view text) {
 
 }  // namespace
 
-void XmlChRelease::operator()(XMLCh* text) const {
-    xercesc::XMLString::release(&text, XMLPlatformUtils::fgMemoryManager);
-}
-
 std::unique_ptr<xercesc::XMLTranscoder> makeTranscoder(const std::string& encoding) {
     try {
         auto result = xercesc::XMLTransService::Ok;
@@ -36,7 +33,7 @@ std::unique_ptr<xercesc::XMLTranscoder> makeTranscoder(const std::string& encodi
             XMLPlatformUtils::fgTransService->makeNewTranscoderFor(encoding.c_str(), result, transcoderBlockSize));
         return result == xercesc::XMLTransService::Ok ? std::move(transcoder) : nullptr;
     } catch (const xercesc::OutOfMemoryException&) {
-        return nullptr;
+        throw std::bad_alloc();
     }
 }
 
@@ -52,7 +49,7 @@ std::string transcodeToString(const XMLCh* text, std::size_t length, xercesc::XM
         const xercesc::TranscodeToStr converted(text, length, &transcoder);
         return reinterpret_cast<const char*>(converted.str());
     } catch (const xercesc::OutOfMemoryException&) {
-        return {};
+        throw std::bad_alloc();
     } catch (const xercesc::XMLException& error) {
         if (onFailure == TranscodeFailure::Throw) {
             throw std::runtime_error(
@@ -66,7 +63,7 @@ std::string transcodeToString(const XMLCh* text, std::size_t length, xercesc::XM
 
 XmlChBuffer toXmlCh(std::string_view text, xercesc::XMLTranscoder& transcoder) {
     const std::size_t capacity = text.size() + 1;
-    XmlChBuffer buffer(static_cast<XMLCh*>(XMLPlatformUtils::fgMemoryManager->allocate(capacity * sizeof(XMLCh))));
+    XmlChBuffer buffer = std::make_unique_for_overwrite<XMLCh[]>(capacity);
     std::vector<unsigned char> charSizes(capacity);
     XMLSize_t bytesRead = 0;
     const XMLSize_t length = transcoder.transcodeFrom(reinterpret_cast<const XMLByte*>(text.data()), text.size(),

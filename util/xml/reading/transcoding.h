@@ -21,18 +21,13 @@ enum class TranscodeFailure {
 /// The length of a text that ends at its first zero.
 inline constexpr std::size_t zeroTerminated = std::string_view::npos;
 
-/// Gives a text back to the parser's memory manager.
-struct XmlChRelease {
-    void operator()(XMLCh* text) const;
-};
+/// A zero-terminated text for the parser, made with the global allocator so that the leak checker sees it as ours.
+using XmlChBuffer = std::unique_ptr<XMLCh[]>;
 
-/// A zero-terminated text in the parser's memory.
-using XmlChBuffer = std::unique_ptr<XMLCh, XmlChRelease>;
-
-/// Null when the parser does not know the encoding.
+/// Null when the parser does not know the encoding. Throws `std::bad_alloc` when memory runs out.
 std::unique_ptr<xercesc::XMLTranscoder> makeTranscoder(const std::string& encoding);
 
-/// The converted bytes up to the first zero; empty for a null text.
+/// The converted bytes up to the first zero; empty for a null text. Throws `std::bad_alloc` when memory runs out.
 std::string transcodeToString(const XMLCh* text, std::size_t length, xercesc::XMLTranscoder& transcoder,
                               TranscodeFailure onFailure);
 

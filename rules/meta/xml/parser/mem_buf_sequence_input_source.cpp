@@ -4,7 +4,15 @@
 
 namespace varnekrules_54_0 {
 
-BinMemSequenceInputStream::BinMemSequenceInputStream(std::vector<std::string_view> parts) : parts_(std::move(parts)) {}
+BinMemSequenceInputStream::BinMemSequenceInputStream(std::vector<std::string_view> parts,
+                                                     std::vector<BinMemSequenceInputStream*>& live)
+    : parts_(std::move(parts)), live_(live) {
+    live_.push_back(this);
+}
+
+BinMemSequenceInputStream::~BinMemSequenceInputStream() {
+    std::erase(live_, this);
+}
 
 XMLSize_t BinMemSequenceInputStream::readBytes(XMLByte* target, XMLSize_t maxToRead) {
     XMLSize_t delivered = 0;
@@ -17,8 +25,14 @@ XMLSize_t BinMemSequenceInputStream::readBytes(XMLByte* target, XMLSize_t maxToR
     return delivered;
 }
 
+MemBufSequenceInputSource::~MemBufSequenceInputSource() {
+    while (!liveStreams_.empty()) {
+        delete liveStreams_.back();
+    }
+}
+
 xercesc::BinInputStream* MemBufSequenceInputSource::makeStream() const {
-    return new (getMemoryManager()) BinMemSequenceInputStream(buffers_);
+    return new BinMemSequenceInputStream(buffers_, liveStreams_);
 }
 
 }  // namespace varnekrules_54_0

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +12,15 @@ namespace varnekrules_54_0 {
 /// Delivers several memory buffers as if they were one. It borrows their bytes.
 class BinMemSequenceInputStream final : public xercesc::BinInputStream {
 public:
-    explicit BinMemSequenceInputStream(std::vector<std::string_view> parts);
+    /// While the stream lives, it stands in `live`, which must outlive it.
+    BinMemSequenceInputStream(std::vector<std::string_view> parts, std::vector<BinMemSequenceInputStream*>& live);
+    BinMemSequenceInputStream(const BinMemSequenceInputStream&) = delete;
+    BinMemSequenceInputStream& operator=(const BinMemSequenceInputStream&) = delete;
+    ~BinMemSequenceInputStream() override;
+
+    // Made with the global allocator, not Xerces' memory manager, so that the leak checker sees the stream as ours.
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    static void operator delete(void* memory) { ::operator delete(memory); }
 
     XMLFilePos curPos() const override { return position_; }
     XMLSize_t readBytes(XMLByte* target, XMLSize_t maxToRead) override;
@@ -21,12 +30,18 @@ private:
     /// What is left of each part.
     std::vector<std::string_view> parts_;
     XMLFilePos position_ = 0;
+    std::vector<BinMemSequenceInputStream*>& live_;
 };
 
 /// Parser input made of memory buffers, so that a text can be parsed where it lies with a few bytes around it.
 class MemBufSequenceInputSource final : public xercesc::InputSource {
 public:
     explicit MemBufSequenceInputSource(const XMLCh* sourceName) : InputSource(sourceName) {}
+    MemBufSequenceInputSource(const MemBufSequenceInputSource&) = delete;
+    MemBufSequenceInputSource& operator=(const MemBufSequenceInputSource&) = delete;
+    /// Deletes each stream that the parser left behind: Xerces does not delete the stream that it was taking over
+    /// when it runs out of memory. So the parser must have ended its parse of this source.
+    ~MemBufSequenceInputSource() override;
 
     /// Appends a buffer. The bytes are not copied and must stay until the parse has ended.
     void addBuffer(std::string_view bytes) { buffers_.push_back(bytes); }
@@ -36,6 +51,8 @@ public:
 
 private:
     std::vector<std::string_view> buffers_;
+    /// The streams that this source made and that nobody has deleted yet.
+    mutable std::vector<BinMemSequenceInputStream*> liveStreams_;
 };
 
 }  // namespace varnekrules_54_0

@@ -8,6 +8,8 @@
 #include <xercesc/util/XMLUni.hpp>
 #include <xercesc/validators/DTD/DTDAttDef.hpp>
 
+#include "rules/base/exceptions.h"
+
 namespace varnekrules_54_0 {
 namespace {
 
@@ -111,6 +113,9 @@ std::optional<std::string> SaxDriver::parse(const xercesc::InputSource& input, N
         throw;
     } catch (const xercesc::OutOfMemoryException&) {
         throw std::bad_alloc();
+    } catch (const CallerFailure&) {
+        // What the caller's logger threw says nothing about the payload either.
+        throw;
     } catch (...) {
         return "Unexpected Exception\n";
     }

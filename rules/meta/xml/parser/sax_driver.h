@@ -21,7 +21,8 @@ public:
     /// For the handlers of this driver's parses.
     UniversalStringTranscoder& transcoder() { return transcoder_; }
 
-    /// Runs `handler` over `input`, and answers the reason when the parse fails or the handler throws.
+    /// Runs `handler` over `input`, and answers the reason when the parse fails or the handler throws. A lack of memory
+    /// leaves as `std::bad_alloc`, and a `CallerFailure` as it is.
     [[nodiscard]] std::optional<std::string> parse(const xercesc::InputSource& input, NutzdatenHandler& handler);
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -28,7 +29,7 @@ std::unique_ptr<xercesc::XMLTranscoder> makeUtf8Transcoder() {
         }
         return transcoder;
     } catch (const xercesc::OutOfMemoryException&) {
-        throw std::runtime_error("Could not create transcoder: Out of memory");
+        throw std::bad_alloc();
     }
 }
 

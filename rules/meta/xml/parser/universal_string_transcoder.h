@@ -12,7 +12,7 @@ namespace varnekrules_54_0 {
 /// `xercesc::XMLException`. One object serves one thread.
 class UniversalStringTranscoder {
 public:
-    /// Throws `std::runtime_error` when Xerces has no transcoder to give.
+    /// Throws `std::runtime_error` when Xerces has no transcoder to give, and `std::bad_alloc` when memory runs out.
     UniversalStringTranscoder();
 
     std::string toUtf8(std::u16string_view text);

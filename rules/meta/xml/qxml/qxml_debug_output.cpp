@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 #include <vector>
 
 #include "rules/base/data/daten.h"
@@ -75,6 +76,9 @@ std::string qxmlDebugOutput(const ISteuerungsInformation& steuerung, const IDate
     const std::string heading = "Ergebnis des qXML-Readers (" + art + "_" + version + "): ";
     try {
         return heading + testfall(art + "-" + version, daten, room);
+    } catch (const std::bad_alloc&) {
+        // The caller was promised std::bad_alloc when memory runs out, not a debug line that names it.
+        throw;
     } catch (const std::exception& exception) {
         return heading + "Beim Erstellen der Debug-Ausgabe fliegt folgende Exception: " + exception.what();
     }

@@ -10,7 +10,8 @@ class IDaten;
 class ISteuerungsInformation;
 
 /// The outcome of a read for the debug log, in the form of a test case. It names every field instance, such as
-/// "/[]/Wurzel[1]/Gruppe[2]/Feld[1]", and holds no value. When `daten` throws, the text says so instead.
+/// "/[]/Wurzel[1]/Gruppe[2]/Feld[1]", and holds no value. When `daten` throws, the text says so instead; a lack
+/// of memory leaves as `std::bad_alloc`.
 /// Once the fields named take `room` characters, it names no more and says at the end how many it left out.
 std::string qxmlDebugOutput(const ISteuerungsInformation& steuerung, const IDaten& daten,
                             std::size_t room = std::numeric_limits<std::size_t>::max());
