@@ -298,5 +298,24 @@ TEST_F(KiwoHost, FindsItsPluginWhenInstalledAndMoved) {
     EXPECT_THAT(workspace.run("rm $W/moved/lib/libkiwo_2017.so && " + check).err, HasSubstr("cannot load the plug-in"));
 }
 
+TEST_F(KiwoHost, LeavesAnInstalledTreeThatAHostBuildsAgainst) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitized plug-in needs its sanitizer's run time loaded before the host";
+#endif
+    // The compile line of README.md, in a folder whose name a shell must quote.
+    const Finished built = workspace.run(KIWO_INSTALL_COMMAND
+                                         " --prefix \"$W/the tree \303\244\" >/dev/null && "
+                                         "P=\"$W/the tree \303\244\" && '" KIWO_CXX_COMPILER
+                                         "' -std=c++20 "
+                                         "-I \"$P/include/kiwo\" examples/small_host.cpp -L \"$P/lib\" -lkiwo_host_api "
+                                         "-Wl,-rpath,\"$P/lib\" -o $W/small_host");
+    ASSERT_EQ(built.status, 0) << built.err;
+    const Finished ran = workspace.run("$W/small_host \"$W/the tree \303\244/lib/libkiwo_2017.so\"");
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_THAT(ran.out,
+                AllOf(HasSubstr("service 4 for Kiwo_2017: tavo_plugin_get_processinginformation_service_kiwo\n"),
+                      HasSubstr("verfahren: VarnekAnmeldung\n")));
+}
+
 }  // namespace
 }  // namespace tavo::standin::test
