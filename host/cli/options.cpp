@@ -94,6 +94,7 @@ void addCheckOptions(CLI::App& command, Options& options) {
     };
     const auto setRules = [&options](const std::string& name) { options.header.rules = ruleKinds.at(name); };
     std::vector<std::string> kindNames;
+    kindNames.reserve(ruleKinds.size());
     for (const auto& [name, kind] : ruleKinds) {
         kindNames.push_back(name);
     }
@@ -230,7 +231,7 @@ std::string complaintOf(const CLI::ParseError& error, const CLI::App& app) {
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
         return unexpectedArguments(app);
     }
-    const std::string said = error.what();
+    std::string said = error.what();
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
         if (const CLI::Option* repeated = repeatedOption(app)) {
             return repeated->get_name() + " is given " + std::to_string(repeated->count()) +
