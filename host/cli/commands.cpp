@@ -9,12 +9,12 @@
 
 #include <unistd.h>
 
+#include "host/cli/complaint.h"
 #include "host/cli/progress_line.h"
 #include "host/cli/report.h"
 #include "host/standin/definitions.h"
 #include "host/standin/files.h"
 #include "host/standin/host.h"
-#include "host/standin/plain_text.h"
 #include "host/standin/request.h"
 #include "host/standin/schemas.h"
 #include "host/standin/settings.h"
@@ -22,8 +22,6 @@
 
 namespace tavo::cli {
 namespace {
-
-using standin::withoutControlCharacters;
 
 /// The service has no list of its keys; these are the ones that a host asks for.
 constexpr std::string_view propertyKeys[] = {
@@ -36,6 +34,16 @@ constexpr std::string_view propertyKeys[] = {
     "allowMultipleData",
     "validReceiver",
 };
+
+/// What `use` answers. A file that it cannot use is told as the file of `option`, which names it.
+template <typename Use>
+auto usedFor(std::string_view option, Use&& use) {
+    try {
+        return use();
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(std::string(option) + ": " + error.what());
+    }
+}
 
 std::string pluginPathOf(const Options& options) {
     if (!options.pluginPath.empty()) {
@@ -50,15 +58,31 @@ standin::Settings settingsOf(const Options& options) {
     settings.ruleDebug = options.logLevel <= plugin2::iface::LogLevel::Debug;
     settings.printTemplate = options.templatePath;
     // The plug-in would take a path that leads nowhere for the template's text, and an empty file for no template.
-    if (!options.templatePath.empty() && standin::readFile(options.templatePath).empty()) {
-        throw std::runtime_error("the template '" + options.templatePath + "' is empty");
+    if (!options.templatePath.empty() &&
+        usedFor("--template", [&options] { return standin::readFile(options.templatePath); }).empty()) {
+        throw std::runtime_error("--template: the template '" + options.templatePath + "' is empty");
     }
     return settings;
 }
 
 standin::Definitions definitionsOf(const Options& options) {
-    return options.definitionsPath.empty() ? standin::Definitions()
-                                           : standin::Definitions(standin::readFile(options.definitionsPath));
+    if (options.definitionsPath.empty()) {
+        return {};
+    }
+    return usedFor("--definitions",
+                   [&options] { return standin::Definitions(standin::readFile(options.definitionsPath)); });
+}
+
+/// Empty unless the print failed for a file that an option names; then what to say about it. The engine has logged
+/// why.
+std::string unusableFileOfPrint(const Options& options, plugin2::iface::ResultCode code) {
+    if (code == TAVO_PRINT_INITIALISIERUNG_FEHLERHAFT && !options.templatePath.empty()) {
+        return "--template: '" + options.templatePath + "' is no print template that the engine can use";
+    }
+    if (code == TAVO_PRINT_UNGUELTIGER_DATEI_PFAD) {
+        return "--pdf: no PDF can be written at '" + options.header.pdfPath + "'";
+    }
+    return "";
 }
 
 ExitStatus checkOrPrint(const standin::Host& host, const Options& options) {
@@ -77,6 +101,10 @@ ExitStatus checkOrPrint(const standin::Host& host, const Options& options) {
     report.receiver = request.getTransferHeader().receiver();
     report.findings = results.findings();
     (options.json ? writeJson : writeText)(std::cout, report);
+    if (const std::string unusable = unusableFileOfPrint(options, report.outcome.code); !unusable.empty()) {
+        writeComplaint(std::cerr, unusable);
+        return exitStatusOf(Situation::UnusableFile);
+    }
     return exitStatusOf(report.outcome.code);
 }
 
@@ -126,11 +154,10 @@ ExitStatus lists(const standin::Host& host, std::string_view field) {
     const standin::Outcome outcome = host.selectList(field, xml);
     std::cout << xml << std::flush;
     if (outcome.code == TAVO_GLOBAL_KEINE_DATEN_VORHANDEN) {
-        std::cerr << "kiwo-host: "
-                  << (field.empty() ? std::string("no field has a select list")
-                                    : "there is no select list of '" + withoutControlCharacters(std::string(field)) +
-                                          "': no such field, or it has no open list")
-                  << " (" << util::resultCodeName(outcome.code) << ")\n";
+        writeComplaint(std::cerr, (field.empty() ? std::string("no field has a select list")
+                                                 : "there is no select list of '" + std::string(field) +
+                                                       "': no such field, or it has no open list") +
+                                      " (" + std::string(util::resultCodeName(outcome.code)) + ")");
     } else if (!outcome.passed()) {
         writeVerdict(std::cerr, outcome);
     }
@@ -146,7 +173,8 @@ ExitStatus runCommand(const Options& options) {
     if (::isatty(STDERR_FILENO) != 0) {
         environment.makeProgressCallback = [] { return std::make_unique<ProgressLine>(); };
     }
-    const standin::Host host(pluginPathOf(options), environment);
+    const auto load = [&options, &environment] { return standin::Host(pluginPathOf(options), environment); };
+    const standin::Host host = options.pluginPath.empty() ? load() : usedFor("--plugin", load);
 
     switch (options.command) {
         case Command::Check:

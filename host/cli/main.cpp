@@ -6,13 +6,14 @@
 #include <variant>
 
 #include "host/cli/commands.h"
+#include "host/cli/complaint.h"
 #include "host/cli/options.h"
 
 namespace tavo::cli {
 namespace {
 
 ExitStatus complain(std::string_view message, Situation situation) {
-    std::cerr << "kiwo-host: " << message << '\n';
+    writeComplaint(std::cerr, message);
     return exitStatusOf(situation);
 }
 

@@ -1,18 +1,41 @@
 #include "host/cli/options.h"
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include <CLI/CLI.hpp>
+#include <boost/date_time/gregorian/greg_year.hpp>
 #include <unistd.h>
 
-#include "host/standin/plain_text.h"
+#include "host/cli/complaint.h"
 
 namespace tavo::cli {
 namespace {
+
+/// A value as a message quotes it; an empty one would vanish between the quotes.
+std::string shown(std::string_view value) {
+    return value.empty() ? "an empty value" : "'" + std::string(value) + "'";
+}
+
+/// A check that takes one of `names` only.
+std::function<std::string(const std::string&)> oneOf(std::vector<std::string> names) {
+    return [names = std::move(names)](const std::string& value) {
+        std::string expected;
+        for (const std::string& name : names) {
+            if (name == value) {
+                return std::string();
+            }
+            expected += (expected.empty() ? "" : ", ") + name;
+        }
+        return "expected one of " + expected + ", not " + shown(value);
+    };
+}
 
 CLI::App& addCommand(CLI::App& app, Command command, const std::string& name, const std::string& description,
                      Options& options) {
@@ -23,7 +46,7 @@ CLI::App& addCommand(CLI::App& app, Command command, const std::string& name, co
     added
         .add_option("--log-level", options.logLevel,
                     "Log to standard error from this level: 0 trace to 4 errors (default)")
-        ->check(CLI::IsMember({"0", "1", "2", "3", "4"}))
+        ->check(oneOf({"0", "1", "2", "3", "4"}))
         ->option_text("0..4");
     return added;
 }
@@ -35,12 +58,18 @@ bool isLeapYear(int year) {
 /// Empty for a time of the form YYYYMMDDhhmmss that the calendar has, else what is wrong with it.
 std::string whatIsNoTime(const std::string& text) {
     if (text.size() != 14 || text.find_first_not_of("0123456789") != std::string::npos) {
-        return "expected YYYYMMDDhhmmss";
+        return "expected YYYYMMDDhhmmss, not " + shown(text);
     }
     const auto number = [&text](std::size_t position, std::size_t length) {
         return std::stoi(text.substr(position, length));
     };
     const int year = number(0, 4);
+    // The plug-in reads the test date with the calendar of Boost.Date_Time, which knows these years only.
+    using Year = boost::gregorian::greg_year;
+    if (year < Year::min() || year > Year::max()) {
+        return text + " is outside the calendar's years " + std::to_string(Year::min()) + " to " +
+               std::to_string(Year::max());
+    }
     const int month = number(4, 2);
     const int day = number(6, 2);
     constexpr int daysOfMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -64,13 +93,18 @@ void addCheckOptions(CLI::App& command, Options& options) {
         {"all", standin::RuleKind::All},
     };
     const auto setRules = [&options](const std::string& name) { options.header.rules = ruleKinds.at(name); };
+    std::vector<std::string> kindNames;
+    kindNames.reserve(ruleKinds.size());
+    for (const auto& [name, kind] : ruleKinds) {
+        kindNames.push_back(name);
+    }
 
     command.add_option("FILE", options.argument, "The declaration XML")->required()->type_name("");
     command.add_option("--manufacturer-id", options.header.manufacturerId, "Of the sending software; by default 12345")
         ->option_text("ID");
     command
         .add_option_function<std::string>("--rules", setRules, "The rules to run: standard (default), period or all")
-        ->check(CLI::IsMember(ruleKinds))
+        ->check(oneOf(kindNames))
         ->option_text("KIND");
     CLI::Option* testCase = command.add_flag("--test-case", options.header.testCase, "Mark the request as a test case");
     // The plug-in refuses a test date for a real case.
@@ -86,7 +120,7 @@ void addCheckOptions(CLI::App& command, Options& options) {
 /// Empty for a path where a PDF can be written, as far as can be told before the tickets are known; else why not.
 std::string whatKeepsFromWritingPdf(const std::string& path) {
     if (path.empty()) {
-        return "expected a path";
+        return "expected a path, not " + shown(path);
     }
     namespace fs = std::filesystem;
     std::error_code unknown;
@@ -123,22 +157,92 @@ void addPrintOptions(CLI::App& command, Options& options) {
         ->option_text("FILE");
 }
 
+std::string namesOfCommands(const CLI::App& app) {
+    std::string names;
+    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
+        names += (names.empty() ? "" : ", ") + command->get_name();
+    }
+    return names;
+}
+
 /// Empty unless the first argument is neither an option nor a command; then what to say about it. The program itself
 /// takes no option but --help, so the first argument that is no option must be the command.
-std::string unknownCommand(CLI::App& app, int argc, const char* const* argv) {
+std::string unknownCommand(const CLI::App& app, int argc, const char* const* argv) {
     if (argc < 2 || argv[1][0] == '-') {
         return "";
     }
     const std::string_view word = argv[1];
-    std::string names;
-    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
-        if (command->get_name() == word) {
-            return "";
-        }
-        names += (names.empty() ? "" : ", ") + command->get_name();
+    if (!app.get_subcommands([word](const CLI::App* command) { return command->get_name() == word; }).empty()) {
+        return "";
     }
-    return "kiwo-host: '" + standin::withoutControlCharacters(std::string(word)) +
-           "' is no command; the commands are " + names + "\nRun with --help for more information.\n";
+    return "'" + std::string(word) + "' is no command; the commands are " + namesOfCommands(app);
+}
+
+/// Empty unless `argument` is an option of other commands than the one given; then which commands take it.
+std::string commandsOfAForeignOption(const CLI::App& app, std::string_view argument) {
+    if (!argument.starts_with("--")) {
+        return "";
+    }
+    const std::string name(argument.substr(0, argument.find('=')));
+    const std::vector<CLI::App*> given = app.get_subcommands();
+    if (given.empty() || given.front()->get_option_no_throw(name) != nullptr) {
+        return "";
+    }
+    const auto owners =
+        app.get_subcommands([&name](const CLI::App* command) { return command->get_option_no_throw(name) != nullptr; });
+    std::string names;
+    for (std::size_t i = 0; i < owners.size(); ++i) {
+        names += (i == 0 ? "" : i + 1 == owners.size() ? " and " : ", ") + owners[i]->get_name();
+    }
+    return names;
+}
+
+/// The arguments that no command or option took, in their order.
+std::string unexpectedArguments(const CLI::App& app) {
+    const std::vector<std::string> extras = app.remaining(true);
+    for (const std::string& extra : extras) {
+        if (const std::string owners = commandsOfAForeignOption(app, extra); !owners.empty()) {
+            return extra.substr(0, extra.find('=')) + " belongs to " + owners + ", not to " +
+                   app.get_subcommands().front()->get_name();
+        }
+    }
+    std::string listed;
+    for (const std::string& extra : extras) {
+        listed += (listed.empty() ? "" : ", ") + shown(extra);
+    }
+    return (extras.size() == 1 ? "unexpected argument " : "unexpected arguments ") + listed;
+}
+
+/// An option of the command given that was given more than once, or null.
+const CLI::Option* repeatedOption(const CLI::App& app) {
+    for (const CLI::App* command : app.get_subcommands()) {
+        for (const CLI::Option* option : command->get_options()) {
+            if (option->get_type_size() > 0 && option->get_expected_max() == 1 && option->count() > 1) {
+                return option;
+            }
+        }
+    }
+    return nullptr;
+}
+
+/// What the parser found wrong, in the program's words. The parser's own texts list the unexpected arguments last
+/// first, and speak of counts of arguments where an option is given twice or lacks its value.
+std::string complaintOf(const CLI::ParseError& error, const CLI::App& app) {
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+        return unexpectedArguments(app);
+    }
+    std::string said = error.what();
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+        if (const CLI::Option* repeated = repeatedOption(app)) {
+            return repeated->get_name() + " is given " + std::to_string(repeated->count()) +
+                   " times; it takes one value";
+        }
+        // "--plugin: 1 required TEXT missing"
+        if (said.ends_with(" missing")) {
+            return said.substr(0, said.find(':')) + ": expected a value";
+        }
+    }
+    return said;
 }
 
 }  // namespace
@@ -166,17 +270,26 @@ std::variant<Options, ExitStatus> parseCommandLine(int argc, const char* const* 
         .add_option("FIELD", options.argument, "The list of this field only")
         ->type_name("");
 
-    if (const std::string misspelt = unknownCommand(app, argc, argv); !misspelt.empty()) {
-        std::cerr << misspelt;
-        return exitStatusOf(Situation::CommandLineMistake);
-    }
-    try {
-        app.parse(argc, argv);
-        if (app.get_subcommands().empty()) {
-            throw CLI::RequiredError("A command");
+    std::string complaint = unknownCommand(app, argc, argv);
+    if (complaint.empty()) {
+        try {
+            app.parse(argc, argv);
+            if (app.get_subcommands().empty()) {
+                complaint = "a command is required; the commands are " + namesOfCommands(app);
+            }
+        } catch (const CLI::ParseError& error) {
+            // The help.
+            if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+                app.exit(error);
+                return ExitStatus::Success;
+            }
+            complaint = complaintOf(error, app);
         }
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? ExitStatus::Success : exitStatusOf(Situation::CommandLineMistake);
+    }
+    if (!complaint.empty()) {
+        writeComplaint(std::cerr, complaint);
+        std::cerr << "Run with --help for more information.\n";
+        return exitStatusOf(Situation::CommandLineMistake);
     }
     if (options.command == Command::Print) {
         options.header.pdfOutput = standin::PdfOutput::File;

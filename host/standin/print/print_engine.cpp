@@ -1,5 +1,6 @@
 #include "host/standin/print/print_engine.h"
 
+#include <cerrno>
 #include <system_error>
 #include <utility>
 
@@ -18,6 +19,12 @@ iface::ResultCode failure(ResultCode code, std::string_view message) {
         logger->log(iface::LogLevel::Error, message);
     }
     return code;
+}
+
+/// Whether a file could not be written for want of room or for an I/O error: a fault of the system, not of the path.
+bool isFaultOfTheSystem(const std::error_code& error) {
+    return error == std::errc::no_space_on_device || error == std::errc::io_error ||
+           error == std::error_code(EDQUOT, std::generic_category());
 }
 
 }  // namespace
@@ -51,7 +58,9 @@ void PrintEngine::deliver(Pdf pdf, bool inMemory) {
         try {
             writeFile(pdf.name, std::exchange(pdf.bytes, {}));
         } catch (const std::system_error& error) {
-            throw PrintFailure(TAVO_PRINT_UNGUELTIGER_DATEI_PFAD, error.what());
+            throw PrintFailure(
+                isFaultOfTheSystem(error.code()) ? TAVO_PRINT_ABBRUCH_GENERIERUNG : TAVO_PRINT_UNGUELTIGER_DATEI_PFAD,
+                error.what());
         }
     }
     pdfs_.push_back(std::move(pdf));

@@ -71,7 +71,7 @@ TEST_F(KiwoHost, AnswersWithAStatusAndWords) {
         {check + "--definitions $W/other.json", 1, "rejected: TAVO_GLOBAL_PRUEF_FEHLER (610001002)\n", ""},
         {check + ">/dev/full", 3, "", "cannot write"},
         {"check README.md", 1, "rejected: TAVO_IO_PARSE_FEHLER (610301006)\n", "Zeile 1"},
-        {print + "--pdf $W/a.pdf --template examples/mistakes.xml", 3, "TAVO_PRINT_", "its root is <Varnek>"},
+        {print + "--pdf $W/a.pdf --template examples/mistakes.xml", 2, "TAVO_PRINT_", "its root is <Varnek>"},
         {"info", 0, "Druckvorlage-Information: 2017_kiwo.xml*7.0", ""},
         {"schema kiwo_201701.xsd", 0, readFile("tavozeb2/kiwo/schemas/kiwo_201701.xsd"), ""},
         {"lists", 1, "", "kiwo-host: no field has a select list (TAVO_GLOBAL_KEINE_DATEN_VORHANDEN)\n"},
@@ -79,7 +79,7 @@ TEST_F(KiwoHost, AnswersWithAStatusAndWords) {
          "no select list of '/Anmeldungssteuern"},
         {"check --help", 0, "--manufacturer-id", ""},
 
-        {"", 2, "", "A command is required"},
+        {"", 2, "", "a command is required; the commands are check, print, info, schema, lists"},
         {"chek examples/march-2017.xml", 2, "",
          "'chek' is no command; the commands are check, print, info, schema, lists"},
         {"check", 2, "", "FILE"},
@@ -113,6 +113,91 @@ TEST_F(KiwoHost, AnswersWithAStatusAndWords) {
         EXPECT_EQ(finished.out.empty(), c.out.empty()) << finished.out;
         EXPECT_EQ(finished.err.empty(), c.err.empty()) << finished.err;
     }
+}
+
+TEST_F(KiwoHost, TellsAMistakeOfTheCommandLineInItsOwnWords) {
+    const std::string check = "check examples/march-2017.xml ";
+    const struct {
+        std::string arguments;
+        std::string said;
+    } cases[] = {
+        {check + "extra g.tpl", "unexpected arguments 'extra', 'g.tpl'"},
+        {check + "b '' d", "unexpected arguments 'b', an empty value, 'd'"},
+        {"--version", "unexpected argument '--version'"},
+        {check + "--template g.tpl", "--template belongs to print, not to check"},
+        {check + "--preview", "--preview belongs to print, not to check"},
+        {"info --json", "--json belongs to check and print, not to info"},
+        {check + "--rules ''", "--rules: expected one of all, period, standard, not an empty value"},
+        {check + "--rules some", "--rules: expected one of all, period, standard, not 'some'"},
+        {check + "--log-level 9", "--log-level: expected one of 0, 1, 2, 3, 4, not '9'"},
+        {check + "--rules all --rules period", "--rules is given 2 times; it takes one value"},
+        {"print examples/march-2017.xml --pdf a.pdf --pdf b.pdf", "--pdf is given 2 times; it takes one value"},
+        {check + "--plugin", "--plugin: expected a value"},
+        {"print examples/march-2017.xml --pdf ''", "--pdf: expected a path, not an empty value"},
+        {check + "--test-case --test-date ''", "--test-date: expected YYYYMMDDhhmmss, not an empty value"},
+        {check + "--test-case --test-date 00000101000000",
+         "--test-date: 00000101000000 is outside the calendar's years 1400 to 9999"},
+        {check + "--test-case --test-date 13991231235959",
+         "--test-date: 13991231235959 is outside the calendar's years 1400 to 9999"},
+        {"print examples/march-2017.xml --pdf \"$(printf '/no\\033[2Jfolder/a.pdf')\"",
+         "--pdf: the folder '/no [2Jfolder' does not exist"},
+        {"\"$(printf 'ch\\001ek')\"", "'ch ek' is no command; the commands are check, print, info, schema, lists"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        // With --json as well: the mistake is told before any check, so nothing is written on standard output.
+        const std::string request = "march-2017.xml ";
+        for (const std::string json : {"", "--json "}) {
+            const bool checks = c.arguments.find(request) != std::string::npos;
+            const Finished finished = run(checks ? replaced(c.arguments, request, request + json) : c.arguments);
+            EXPECT_EQ(finished.status, 2);
+            EXPECT_EQ(finished.out, "");
+            EXPECT_EQ(finished.err, "kiwo-host: " + c.said + "\nRun with --help for more information.\n");
+        }
+    }
+    // The first and the last years of the calendar.
+    for (const char* date : {"14000101000000", "99991231235959"}) {
+        const Finished finished = run(check + "--test-case --test-date " + date);
+        EXPECT_EQ(finished.status, 0) << date;
+        EXPECT_EQ(finished.err, "") << date;
+    }
+}
+
+TEST_F(KiwoHost, NamesTheOptionWhoseFileCannotBeUsedAndBlamesTheSystemForAFailedWrite) {
+    const std::string print = "print examples/march-2017.xml --pdf $W/a.pdf ";
+    const struct {
+        std::string arguments;
+        int status;
+        std::string out;
+        std::string lastLine;
+    } cases[] = {
+        {print + "--template examples/mistakes.xml", 2, "failed: TAVO_PRINT_INITIALISIERUNG_FEHLERHAFT (610501007)\n",
+         "kiwo-host: --template: 'examples/mistakes.xml' is no print template that the engine can use\n"},
+        {print + "--template README.md", 2, "failed: TAVO_PRINT_INITIALISIERUNG_FEHLERHAFT (610501007)\n",
+         "kiwo-host: --template: 'README.md' is no print template that the engine can use\n"},
+        {print + "--template missing.xml", 2, "",
+         "kiwo-host: --template: cannot read 'missing.xml': No such file or directory\n"},
+        {"check examples/march-2017.xml --definitions missing.json", 2, "",
+         "kiwo-host: --definitions: cannot read 'missing.json': No such file or directory\n"},
+        {"check examples/march-2017.xml --plugin README.md", 2, "",
+         "kiwo-host: --plugin: cannot load the plug-in: ./README.md: invalid ELF header\n"},
+        {"print examples/march-2017.xml --pdf $W/%t/a.pdf", 2,
+         "failed: TAVO_PRINT_UNGUELTIGER_DATEI_PFAD (610501004)\n",
+         "kiwo-host: --pdf: no PDF can be written at '" + workspace.path("%t/a.pdf") + "'\n"},
+        {"print examples/march-2017.xml --pdf /dev/full", 3, "failed: TAVO_PRINT_ABBRUCH_GENERIERUNG (610501010)\n",
+         "[error] Aufruf der PDF-Erstellung ist gescheitert, Fehlercode = TAVO_PRINT_ABBRUCH_GENERIERUNG\n"},
+        {"check \"$(printf 'no\\001such.xml')\"", 2, "",
+         "kiwo-host: cannot read 'no such.xml': No such file or directory\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const Finished finished = run(c.arguments);
+        EXPECT_EQ(finished.status, c.status);
+        EXPECT_EQ(finished.out, c.out);
+        EXPECT_THAT(finished.err, testing::EndsWith(c.lastLine));
+    }
+    EXPECT_THAT(run("print examples/march-2017.xml --pdf /dev/full").err,
+                HasSubstr("[error] cannot write '/dev/full': No space left on device\n"));
 }
 
 TEST_F(KiwoHost, RefusesARequestThatCannotBeReadLikeOneWithErrors) {
@@ -246,6 +331,25 @@ TEST_F(KiwoHost, FindsItsPluginWhenInstalledAndMoved) {
 
     // It was not the plug-in of the build tree that answered.
     EXPECT_THAT(workspace.run("rm $W/moved/lib/libkiwo_2017.so && " + check).err, HasSubstr("cannot load the plug-in"));
+}
+
+TEST_F(KiwoHost, LeavesAnInstalledTreeThatAHostBuildsAgainst) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitized plug-in needs its sanitizer's run time loaded before the host";
+#endif
+    // The compile line of README.md, in a folder whose name a shell must quote.
+    const Finished built = workspace.run(KIWO_INSTALL_COMMAND
+                                         " --prefix \"$W/the tree \303\244\" >/dev/null && "
+                                         "P=\"$W/the tree \303\244\" && '" KIWO_CXX_COMPILER
+                                         "' -std=c++20 "
+                                         "-I \"$P/include/kiwo\" examples/small_host.cpp -L \"$P/lib\" -lkiwo_host_api "
+                                         "-Wl,-rpath,\"$P/lib\" -o $W/small_host");
+    ASSERT_EQ(built.status, 0) << built.err;
+    const Finished ran = workspace.run("$W/small_host \"$W/the tree \303\244/lib/libkiwo_2017.so\"");
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_THAT(ran.out,
+                AllOf(HasSubstr("service 4 for Kiwo_2017: tavo_plugin_get_processinginformation_service_kiwo\n"),
+                      HasSubstr("verfahren: VarnekAnmeldung\n")));
 }
 
 }  // namespace

@@ -231,5 +231,22 @@ TEST_F(Engine, FailsRatherThanLoseText) {
     EXPECT_TRUE(engine.pdfs().empty());
 }
 
+TEST_F(Engine, TellsAFullDiskFromAPathThatLeadsNowhere) {
+    ASSERT_EQ(workspace.run("ln -s /dev/full $W/full.pdf").status, 0);
+    const struct {
+        const char* name;
+        ResultCode code;
+        const char* reason;
+    } cases[] = {
+        {"missing/return.pdf", TAVO_PRINT_UNGUELTIGER_DATEI_PFAD, "No such file or directory"},
+        {"full.pdf", TAVO_PRINT_ABBRUCH_GENERIERUNG, "No space left on device"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(print(builtIn, example("march-2017"), c.name), c.code) << c.name;
+        EXPECT_THAT(log.str(), HasSubstr(c.reason)) << c.name;
+    }
+    EXPECT_TRUE(engine.pdfs().empty());
+}
+
 }  // namespace
 }  // namespace tavo::standin::test
