@@ -43,6 +43,9 @@ public:
     bool insertWert(const rules::IIdentifier& identifier, std::string wert);
 
     const ValueMap& getWerte() const { return werte_; }
+    /// Gives back what the values hold beyond themselves, once the block is read. Invalidates iterators and
+    /// references into them. Throws `std::bad_alloc`, and then leaves them as they were.
+    void shrinkWerte() { werte_.shrinkToFit(); }
     /// The identifiers that print cursors have shown stay valid, with the values they had.
     void setWerte(ValueMap werte);
 
