@@ -95,6 +95,8 @@ public:
     /// The header's "Zusatz/Info" texts, in document order.
     const std::vector<std::string>& getZusatzInfos() const { return zusatzInfos_; }
     void addZusatzInfo(std::string info) { zusatzInfos_.push_back(std::move(info)); }
+    /// Replaces the texts that were added before.
+    void setZusatzInfos(std::vector<std::string> infos) { zusatzInfos_ = std::move(infos); }
 
     /// What the XML reader found besides the field values.
     const TextMap& getTextMap() const { return textMap_; }
