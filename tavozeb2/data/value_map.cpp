@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <compare>
+#include <functional>
 #include <span>
 #include <type_traits>
 #include <utility>
@@ -251,6 +252,7 @@ void ValueMap::assign(Node& node, std::string&& text) {
     } else if (!text.empty()) {
         textNodes_.reserve();
         TextNode& spare = textNodes_.take();
+        spare.key = {};
         spare.ownText = std::move(text);
         node.text = &spare.ownText;
     }
@@ -292,6 +294,57 @@ void ValueMap::clear() {
     textNodes_.clear();
     lastOuter_ = nullptr;
     lastPlaced_ = nullptr;
+}
+
+// Only the last chunk of each kind has room to spare. Its objects move to a chunk of their number, and what points at
+// them goes with them: the links of the entries, the outer levels of the keys and of the levels, and the places that
+// the map keeps. A text that an instance took after it came without one lies in an unlinked node at which only its
+// instance points, so a last chunk of texts that holds one keeps its room.
+void ValueMap::shrinkToFit() {
+    std::unique_ptr<TextNode[]> textNodes = textNodes_.roomToShrink();
+    if (textNodes != nullptr) {
+        const std::span<const TextNode> last(textNodes_.last(), textNodes_.usedOfLast());
+        if (std::ranges::any_of(last, [](const TextNode& node) { return node.key.path == nullptr; })) {
+            textNodes.reset();
+        }
+    }
+    std::unique_ptr<Level[]> levels = levels_.roomToShrink();
+    std::unique_ptr<Node[]> nodes = nodes_.roomToShrink();
+
+    const auto moveEntry = [this](Node& from, Node& to) {
+        to.key = from.key;
+        entries_.replace_node(entries_.iterator_to(from), to);
+        if (lastPlaced_ == &from) {
+            lastPlaced_ = &to;
+        }
+    };
+    if (nodes != nullptr) {
+        nodes_.shrinkInto(std::move(nodes), [&moveEntry](Node& from, Node& to) {
+            to.text = from.text;
+            moveEntry(from, to);
+        });
+    }
+    if (textNodes != nullptr) {
+        textNodes_.shrinkInto(std::move(textNodes), [&moveEntry](TextNode& from, TextNode& to) {
+            to.ownText = std::move(from.ownText);
+            to.text = &to.ownText;
+            moveEntry(from, to);
+        });
+    }
+    if (levels != nullptr) {
+        const Level* const oldLevels = levels_.last();
+        Level* const newLevels = levels.get();
+        const auto moved = [&](const Level* level) {
+            return levels_.isInLast(level) ? newLevels + (level - oldLevels) : level;
+        };
+        for (Node& node : entries_) {
+            node.key.outer = moved(node.key.outer);
+        }
+        lastOuter_ = moved(lastOuter_);
+        levels_.shrinkInto(std::move(levels), [&moved](const Level& from, Level& to) {
+            to = {moved(from.outer), from.index, from.depth};
+        });
+    }
 }
 
 ValueMap::Key ValueMap::keyOf(const rules::IIdentifier& identifier) {
@@ -363,10 +416,41 @@ void ValueMap::Chunks<T>::reserve() {
     if (chunks_.capacity() == 0) {
         chunks_.reserve(firstChunks);
     }
-    const std::uint32_t size = chunks_.empty() ? firstChunk : std::min(sizeOfLast_ + sizeOfLast_ / 2, largestChunk);
+    const std::uint32_t size =
+        chunks_.empty() ? firstChunk : std::clamp(sizeOfLast_ + sizeOfLast_ / 2, firstChunk, largestChunk);
     chunks_.push_back(std::make_unique_for_overwrite<T[]>(size));
     usedOfLast_ = 0;
     sizeOfLast_ = size;
+}
+
+template <typename T>
+std::unique_ptr<T[]> ValueMap::Chunks<T>::roomToShrink() const {
+    // Less would not pay for the allocation and the moves.
+    constexpr std::size_t leastRoomGivenBack = 256;
+    if ((sizeOfLast_ - usedOfLast_) * sizeof(T) < leastRoomGivenBack) {
+        return nullptr;
+    }
+    return std::make_unique_for_overwrite<T[]>(usedOfLast_);
+}
+
+template <typename T>
+template <typename Move>
+void ValueMap::Chunks<T>::shrinkInto(std::unique_ptr<T[]> room, Move move) noexcept {
+    T* const objects = last();
+    for (std::uint32_t i = 0; i < usedOfLast_; ++i) {
+        move(objects[i], room[i]);
+    }
+    chunks_.back() = std::move(room);
+    sizeOfLast_ = usedOfLast_;
+}
+
+template <typename T>
+bool ValueMap::Chunks<T>::isInLast(const T* object) const noexcept {
+    if (chunks_.empty()) {
+        return false;
+    }
+    const T* const first = last();
+    return !std::less<>()(object, first) && std::less<>()(object, first + usedOfLast_);
 }
 
 template <typename T>

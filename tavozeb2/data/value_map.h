@@ -44,6 +44,19 @@ class ValueMap {
         T& take() noexcept { return chunks_.back()[usedOfLast_++]; }
         void clear() noexcept;
 
+        /// Room for exactly the objects of the last chunk, or null where the room that chunk has to spare is too
+        /// little to be worth a move. Throws `std::bad_alloc`.
+        std::unique_ptr<T[]> roomToShrink() const;
+        /// Moves the objects of the last chunk into `room`, which `roomToShrink` made, by `move(from, to)` for each,
+        /// and frees the chunk. A chunk made after it is small again.
+        template <typename Move>
+        void shrinkInto(std::unique_ptr<T[]> room, Move move) noexcept;
+        /// Whether `object` lies in the last chunk.
+        bool isInLast(const T* object) const noexcept;
+        /// The objects of the last chunk.
+        T* last() const noexcept { return chunks_.empty() ? nullptr : chunks_.back().get(); }
+        std::uint32_t usedOfLast() const noexcept { return usedOfLast_; }
+
     private:
         std::vector<std::unique_ptr<T[]>> chunks_;
         std::uint32_t usedOfLast_ = 0;
@@ -80,7 +93,8 @@ class ValueMap {
         /// A text of the map's own, or the empty text that all share.
         std::string* text;
     };
-    /// The node of an instance that came with a text.
+    /// The node of an instance that came with a text, or, unlinked and with a key that names no path, the text that an
+    /// instance which came without one took later.
     struct TextNode : Node {
         std::string ownText;
     };
@@ -153,6 +167,10 @@ public:
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     void clear();
+    /// Gives back what the map holds beyond its entries, but for a few hundred bytes, for a map that is filled; one
+    /// that grows after it holds little more. Invalidates iterators and references into the map. Throws
+    /// `std::bad_alloc`, and then leaves the map as it was.
+    void shrinkToFit();
 
     friend bool operator==(const ValueMap& a, const ValueMap& b);
 

@@ -43,6 +43,9 @@ public:
     bool insertWert(const rules::IIdentifier& identifier, std::string wert);
 
     const ValueMap& getWerte() const { return werte_; }
+    /// Gives back what the values hold beyond themselves, once the block is read. Invalidates iterators and
+    /// references into them. Throws `std::bad_alloc`, and then leaves them as they were.
+    void shrinkWerte() { werte_.shrinkToFit(); }
     /// The identifiers that print cursors have shown stay valid, with the values they had.
     void setWerte(ValueMap werte);
 
@@ -92,6 +95,8 @@ public:
     /// The header's "Zusatz/Info" texts, in document order.
     const std::vector<std::string>& getZusatzInfos() const { return zusatzInfos_; }
     void addZusatzInfo(std::string info) { zusatzInfos_.push_back(std::move(info)); }
+    /// Replaces the texts that were added before.
+    void setZusatzInfos(std::vector<std::string> infos) { zusatzInfos_ = std::move(infos); }
 
     /// What the XML reader found besides the field values.
     const TextMap& getTextMap() const { return textMap_; }

@@ -72,9 +72,7 @@ bool readHeader(const XmlResultSet& header, ZEBDaten& block) {
         for (const HeaderText& text : headerTexts) {
             (block.*text.set)(header.getString(text.path));
         }
-        for (std::string& info : header.getStrings(zusatzInfoPath)) {
-            block.addZusatzInfo(std::move(info));
-        }
+        block.setZusatzInfos(header.getStrings(zusatzInfoPath));
         return true;
     } catch (const XmlResultSet::ParseException& error) {
         logError("Fehler beim Einlesen des XML-Daten: ", error.what(), error.getPath());

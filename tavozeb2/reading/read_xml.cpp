@@ -48,6 +48,7 @@ void readInto(ZEBDaten& block, PayloadExtras& extras, std::string_view payload, 
         }
     }
     block.setAnhaengeVersion(extras.steuerung.getAnhaengeVersion());
+    block.shrinkWerte();
     logDebug("Ende einlesen XML.");
 }
 

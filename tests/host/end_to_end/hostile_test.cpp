@@ -178,6 +178,12 @@ std::string emptyLeaves(const std::string& march) {
     return replaced(march, "<Steuerfall>", "<Steuerfall><g>" + repeated("<b/>", 600'000) + "</g>");
 }
 
+// Empty entries of the header, which the block holds once, besides what the pass over the envelope found of them.
+std::string emptyHeaderEntries(const std::string& march) {
+    return replaced(march, "</NutzdatenHeader>",
+                    "<Zusatz>" + repeated("<Info/>", 514'000) + "</Zusatz></NutzdatenHeader>");
+}
+
 // The step that reads the long form of Kz09 splits it at each "*".
 std::string longKz09(const std::string& march) {
     std::string value = "12345";
@@ -485,6 +491,7 @@ TEST_F(HostileMemory, StaysWithinFortyMegabytesAndTwelveTimesTheRequestBeyondThe
          "feldUnbekannt"},
         {"a Kz09 of 3 million characters", longKz09, TAVO_GLOBAL_PRUEF_FEHLER, "wertZuLang"},
         {"600,000 empty leaves", emptyLeaves, TAVO_GLOBAL_PRUEF_FEHLER, "feldUnbekannt"},
+        {"514,000 empty entries of a header", emptyHeaderEntries, TAVO_OK, ""},
         {"200 blocks of 248 levels with a leaf at each", leavesAtEachLevel, TAVO_GLOBAL_PRUEF_FEHLER, "feldUnbekannt"},
         {"50,000 sound blocks", fiftyThousandSoundBlocks, TAVO_OK, ""},
         // As many distinct names and paths as the reader takes, and far more.

@@ -227,6 +227,62 @@ TEST(ValueMap, ReplacesOneTextAndNoOtherOneOrACopysOne) {
     }
 }
 
+std::vector<std::pair<ZEBIdentifier, std::string>> entriesOf(const ValueMap& values) {
+    std::vector<std::pair<ZEBIdentifier, std::string>> entries;
+    for (const auto& [identifier, text] : values) {
+        entries.emplace_back(identifier, text);
+    }
+    return entries;
+}
+
+// Sizes below, at and beyond the ends of the first chunks, of instances that share outer levels or not, with and
+// without texts; and an empty text that took a text of its own, which lies apart from its instance.
+TEST(ValueMap, KeepsItsEntriesWhenItGivesBackItsRoomAndGrowsAgainAfterwards) {
+    const struct {
+        int count;
+        bool replacesAnEmptyText;
+    } cases[] = {{0, false},  {1, false}, {8, false},    {20, false},
+                 {21, false}, {21, true}, {1'000, true}, {5'000, false}};
+    for (const auto& c : cases) {
+        std::mt19937 random(2019);
+        std::uniform_int_distribution<int> depthOf(1, 4);
+        std::uniform_int_distribution<int> indexOf(1, 3);
+        ValueMap values;
+        for (int n = 0; n < c.count; ++n) {
+            std::vector<int> indices(static_cast<std::size_t>(depthOf(random)));
+            std::ranges::generate(indices, [&] { return indexOf(random); });
+            indices.push_back(n);
+            values.insert_or_assign(ZEBIdentifier(n % 2 == 0 ? "/A/B" : "/A/C", indices),
+                                    n % 3 == 0 ? std::string() : "text " + std::to_string(n));
+        }
+        if (c.replacesAnEmptyText) {
+            const auto empty = std::ranges::find_if(values, [](const auto& entry) { return entry.second.empty(); });
+            values.insert_or_assign(ZEBIdentifier(empty.identifier()), "taken later");
+        }
+        const auto expected = entriesOf(values);
+        values.shrinkToFit();
+        EXPECT_EQ(entriesOf(values), expected) << c.count;
+        for (const auto& [identifier, text] : expected) {
+            const auto found = values.find(identifier);
+            ASSERT_NE(found, values.end()) << c.count << " " << identifier.getName();
+            EXPECT_EQ(found.text(), text);
+        }
+
+        // Entries added afterwards, before, among and after those there, in chains of their own or shared.
+        auto grown = expected;
+        for (int n = 0; n < 30; ++n) {
+            const ZEBIdentifier identifier(n % 3 == 0 ? "/A/A" : n % 3 == 1 ? "/A/B" : "/A/D", {1, 1, 10'000 + n});
+            values.insert_or_assign(identifier, n % 2 == 0 ? std::string() : std::to_string(n));
+            grown.emplace_back(identifier, n % 2 == 0 ? std::string() : std::to_string(n));
+        }
+        std::ranges::sort(grown, [](const auto& a, const auto& b) { return a.first < b.first; });
+        EXPECT_EQ(entriesOf(values), grown) << c.count;
+        values.shrinkToFit();
+        EXPECT_EQ(entriesOf(values), grown) << c.count;
+        EXPECT_EQ(ValueMap(values), values);
+    }
+}
+
 // An instance deep down costs a level of its own, not a copy of all the levels above it.
 TEST(ValueMap, ShowsTheWholeIndexVectorOfADeepInstance) {
     ValueMap values;

@@ -88,6 +88,28 @@ TEST_F(Block, EqualityIgnoresWhatTravelsBesideTheValues) {
     EXPECT_FALSE(copy == block);
 }
 
+TEST_F(Block, ACopyOfTheReferenceDataHasReferenzIdsOfItsOwn) {
+    ZEBRabeDaten rabe;
+    rabe.addReferenzId(first("/A"), "r1");
+    ZEBRabeDaten copy = rabe;
+    copy.addReferenzId(first("/A"), "r2");
+    copy.addReferenzId(first("/B"), "r3");
+    ZEBRabeDaten none;
+    ZEBRabeDaten assigned;
+    assigned = copy;
+    copy.clearReferenzIds();
+
+    EXPECT_EQ(rabe.getReferenzId(first("/A")), "r1");
+    EXPECT_EQ(rabe.getReferenzIdAnzahl(), 1U);
+    EXPECT_EQ(assigned.getReferenzId(first("/A")), "r2");
+    EXPECT_EQ(assigned.getReferenzId(first("/B")), "r3");
+    EXPECT_TRUE(copy.isEmpty());
+    EXPECT_EQ(copy.getReferenzId(first("/A")), "");
+    EXPECT_FALSE(copy.createIterator()->hasNext());
+    assigned = none;
+    EXPECT_TRUE(assigned.isEmpty());
+}
+
 TEST_F(Block, TakesATextMapAwayFromItsGiver) {
     ZEBDaten& block = addBlock();
     ZEBDaten::TextMap texts{{"old", "1"}};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <new>
+#include <string_view>
 #include <vector>
 
 #include "rules/base/data/daten.h"
@@ -50,22 +51,40 @@ std::string leftOutNote(std::size_t leftOut) {
            " nicht aufgefuehrt. -->";
 }
 
-std::string testfall(const std::string& datenartVersion, const IDaten& daten, std::size_t room) {
-    std::string text = R"(<Testfall aktiv="ja" nr="0" beschreibung="Datenartversion laut qXML-Reader: )" +
-                       datenartVersion + R"(" methodName="checkAll"><Daten>)";
-    const std::size_t start = text.size();
-    std::size_t leftOut = 0;
+std::string fieldEntry(const IIdentifier& identifier) {
+    return R"(<Feld name=")" + fieldName(identifier) + R"("/>)";
+}
+
+// The text is measured before it is written, so that it is made once at its size: grown as it is written, and copied
+// as its parts are joined, it would take several times that size while it is made.
+std::string testfall(std::string_view heading, const std::string& datenartVersion, const IDaten& daten,
+                     std::size_t room) {
+    const std::string opening = R"(<Testfall aktiv="ja" nr="0" beschreibung="Datenartversion laut qXML-Reader: )" +
+                                datenartVersion + R"(" methodName="checkAll"><Daten>)";
+    constexpr std::string_view closing = "</Daten><Ergebnis></Ergebnis></Testfall>";
+    std::size_t fields = 0;
+    std::size_t named = 0;
+    std::size_t length = 0;
     for (const auto cursor = daten.createIterator(); cursor->hasNext(); cursor->next()) {
-        if (text.size() - start >= room) {
-            ++leftOut;
-        } else {
-            text += R"(<Feld name=")" + fieldName(cursor->getIdentifier()) + R"("/>)";
+        ++fields;
+        if (length < room) {
+            length += fieldEntry(cursor->getIdentifier()).size();
+            ++named;
         }
     }
-    if (leftOut > 0) {
-        text += leftOutNote(leftOut);
+    const std::string note = fields > named ? leftOutNote(fields - named) : std::string();
+
+    std::string text;
+    text.reserve(heading.size() + opening.size() + length + note.size() + closing.size());
+    text += heading;
+    text += opening;
+    const auto cursor = daten.createIterator();
+    for (std::size_t field = 0; field < named; ++field, cursor->next()) {
+        text += fieldEntry(cursor->getIdentifier());
     }
-    return text + "</Daten><Ergebnis></Ergebnis></Testfall>";
+    text += note;
+    text += closing;
+    return text;
 }
 
 }  // namespace
@@ -75,7 +94,7 @@ std::string qxmlDebugOutput(const ISteuerungsInformation& steuerung, const IDate
     const std::string version = steuerung.getVersion();
     const std::string heading = "Ergebnis des qXML-Readers (" + art + "_" + version + "): ";
     try {
-        return heading + testfall(art + "-" + version, daten, room);
+        return testfall(heading, art + "-" + version, daten, room);
     } catch (const std::bad_alloc&) {
         // The caller was promised std::bad_alloc when memory runs out, not a debug line that names it.
         throw;

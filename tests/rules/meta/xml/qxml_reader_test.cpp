@@ -1,5 +1,6 @@
 #include "rules/meta/xml/qxml_reader.h"
 
+#include <limits>
 #include <new>
 #include <thread>
 
@@ -397,6 +398,20 @@ TEST(QXMLReader, KeepsTheDebugOutputInProportionToAPayloadOfCountlessFieldsOnALo
     ASSERT_FALSE(lines.empty());
     EXPECT_LT(lines.back().size(), 65'536 + xml.size() + 4096);
     EXPECT_THAT(lines.back(), HasSubstr(" Felder sind nicht aufgefuehrt. --></Daten>"));
+}
+
+// A request of countless values is traced with a text of about its size, which must not take several times that.
+TEST(QXMLDebugOutput, TakesNoMoreRoomThanItsText) {
+    for (const int fields : {1, 100, 20'000}) {
+        DatenImpl daten;
+        for (int n = 1; n <= fields; ++n) {
+            daten.addWert(RtExternalIdentifier("/A/B", {1, n}, -2), "x");
+        }
+        for (const std::size_t room : {std::size_t{1'000}, std::numeric_limits<std::size_t>::max()}) {
+            const std::string text = qxmlDebugOutput(RecordingSteering(), daten, room);
+            EXPECT_EQ(text.capacity(), text.size()) << fields << " fields, room " << room;
+        }
+    }
 }
 
 TEST(QXMLDebugOutput, TellsOfAnExceptionInsteadOfPassingItOn) {
