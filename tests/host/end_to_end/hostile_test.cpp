@@ -386,7 +386,7 @@ protected:
                               finding.text.size();
         }
         if (!results.findings().empty()) {
-            const std::string& id = results.findings().front().id;
+            const std::string id = results.findings().front().id;
             std::copy_n(id.begin(), std::min(id.size(), peak.firstFinding.size() - 1), peak.firstFinding.begin());
         }
         return peak;
@@ -437,6 +437,80 @@ TEST_F(HostileMemory, StaysWithinFortyMegabytesAndTwelveTimesTheRequestBeyondThe
         EXPECT_LE(peak.residentBytes, allowanceBytes + bytesPerByteOfRequest * size + static_cast<long>(peak.keptBytes))
             << c.what << ": a request of " << size << " bytes, findings of " << peak.keptBytes << " bytes";
         EXPECT_LE(static_cast<long>(peak.keptBytes), bytesPerByteOfRequest * size) << c.what;
+    }
+}
+
+/// Ten fields given 17 times each, empty: a finding for each row beyond the first and one for each empty first.
+std::string emptyRows(const std::string& march) {
+    std::string rows;
+    for (const char* field : {"Kz41", "Kz42", "Kz43", "Kz44", "Kz47", "Kz48", "Kz49", "Kz61", "Kz62", "Kz83"}) {
+        rows += repeated("<" + std::string(field) + "/>", 17);
+    }
+    return replaced(march, "<Kz86>", rows + "<Kz86>");
+}
+
+std::string blocksOfEmptyRows(const std::string& march) {
+    return blocks(emptyRows(march), 4'000, [](int) { return std::string(); });
+}
+
+/// Blocks without a value, each of which misses every mandatory field.
+std::string emptyBlocks(const std::string& march) {
+    const std::string_view open = R"(<Anmeldungssteuern art="Kiwo" version="201701">)";
+    const std::size_t begin = march.find(open) + open.size();
+    std::string empty = std::string(march).erase(begin, march.find("</Anmeldungssteuern>") - begin);
+    const std::string_view end = "</Nutzdatenblock>";
+    const std::size_t first = empty.find("<Nutzdatenblock>");
+    const std::size_t length = empty.find(end) + end.size() - first;
+    const std::string block = empty.substr(first, length);
+    std::string copies;
+    for (int ticket = 1; ticket <= 32'000; ++ticket) {
+        copies += replaced(block, "<NutzdatenTicket>1<", "<NutzdatenTicket>" + std::to_string(ticket) + '<');
+    }
+    return empty.replace(first, length, copies);
+}
+
+/// Blocks whose 16 fields that no field knows each have a path of some 4,000 characters.
+std::string blocksOfDeepDistinctLeaves(const std::string& march) {
+    std::vector<std::string> names;
+    for (int n = 0; n < 240; ++n) {
+        names.push_back('n' + std::to_string(1'000 + n) + std::string(9, 'x'));
+    }
+    std::string unknown = unknownAround(names, 16, true);
+    const std::size_t leaves = unknown.find("<u0>");
+    unknown.insert(leaves, repeated(unknownAround({}, 16, true), 29));
+    return blocks(march, 250, [&unknown](int) { return unknown; });
+}
+
+/// Each finding names the block by its ticket.
+std::string longTicket(const std::string& march) {
+    return replaced(emptyRows(march), "<NutzdatenTicket>1<", "<NutzdatenTicket>" + std::string(1'000'000, 't') + '<');
+}
+
+TEST_F(HostileMemory, KeepsTheFindingsOfARequestWithinTwentyTimesItsSizeBeyondFortyMegabytes) {
+    if (!memoryIsMeasurable) {
+        GTEST_SKIP() << "the sanitizers keep shadow memory and a heap of their own, so a process's size says nothing "
+                        "of the plug-in's";
+    }
+    constexpr long allowanceBytes = 40'000'000;
+    constexpr long bytesPerByteOfRequest = 20;
+    const struct {
+        const char* what;
+        std::string (*request)(const std::string& march);
+        std::string_view firstFinding;
+    } cases[] = {
+        {"4,000 blocks with 10 fields given 17 times each, empty", blocksOfEmptyRows, "feldLeer"},
+        {"32,000 empty blocks", emptyBlocks, "kontextLeer"},
+        {"250 blocks of 240 nested names around 16 distinct leaves", blocksOfDeepDistinctLeaves, "feldUnbekannt"},
+        {"a ticket of a million characters and 171 findings", longTicket, "feldLeer"},
+    };
+    for (const auto& c : cases) {
+        std::string xml = c.request(march);
+        const long size = static_cast<long>(xml.size());
+        const Peak peak = checkInChild(std::move(xml));
+        EXPECT_EQ(peak.code, TAVO_GLOBAL_PRUEF_FEHLER) << c.what;
+        EXPECT_EQ(peak.firstFinding.data(), c.firstFinding) << c.what;
+        EXPECT_LE(peak.residentBytes, allowanceBytes + bytesPerByteOfRequest * size)
+            << c.what << ": a request of " << size << " bytes, findings of " << peak.keptBytes << " bytes";
     }
 }
 
