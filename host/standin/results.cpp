@@ -27,14 +27,19 @@ struct Entry final : iface::IResultEntry {
 };
 
 /// Where the text names the field as the end of a path before a "$", as an error's text does; npos for nowhere.
-/// A field without "$" stops each comparison at the latest at the "$" before, so the search reads each character of
-/// the text a few times at most, however the two are made.
+/// Compared from its end, a field without "$" stops at the latest at the "$" before, so that each character of the
+/// text is read for one "$" only.
 std::size_t placeOfField(std::string_view text, std::string_view field) {
     if (field.empty() || field.find('$') != std::string_view::npos) {
         return std::string_view::npos;
     }
     for (std::size_t end = text.find('$'); end != std::string_view::npos; end = text.find('$', end + 1)) {
-        if (end >= field.size() && text.substr(end - field.size(), field.size()) == field) {
+        std::size_t matched = 0;
+        while (matched < field.size() && matched < end &&
+               text[end - 1 - matched] == field[field.size() - 1 - matched]) {
+            ++matched;
+        }
+        if (matched == field.size()) {
             return end - field.size();
         }
     }

@@ -1,5 +1,6 @@
 #include "host/standin/results.h"
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/repeated.h"
 #include "util/result_codes.h"
 
 namespace tavo::standin::test {
@@ -59,6 +61,17 @@ TEST(Results, GiveBackEachTextAsItWasGiven) {
         expected.push_back(longTicket + "|hint|hinweis|regel|" + c.field + '|' + c.text);
     }
     EXPECT_EQ(linesOf(results), expected);
+}
+
+TEST(Results, FindTheFieldInATextInATimeOfTheirLengths) {
+    // Each "$" follows a run of what the field begins with.
+    const std::string field = std::string(40'000, 'a') + 'b';
+    const std::string text = repeated(std::string(40'000, 'a') + std::string(40'000, '$'), 50);
+    Results results;
+    const auto start = std::chrono::steady_clock::now();
+    results.addFehlerDirekt("1", field, "", "", "", {}, "", "", "", "1", text);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+    EXPECT_EQ(results.findings()[0].text, text);
 }
 
 TEST(Results, KeepEachKindOfFindingInTheOrderOfDelivery) {
