@@ -188,19 +188,27 @@ std::string longKz09(const std::string& march) {
     return replaced(march, "<Kz09>12345<", "<Kz09>" + value + '<');
 }
 
-/// The request with `count` copies of its block, the n-th of the ticket n and with `unknown(n)` at the start of its
-/// Steuerfall.
-std::string blocks(const std::string& march, int count, const std::function<std::string(int)>& unknown) {
+/// The request with `count` copies of its block, the n-th of the ticket n and as `change(block, n)` answers it.
+std::string copiesOfBlock(const std::string& march, int count,
+                          const std::function<std::string(const std::string&, int)>& change) {
     const std::string_view end = "</Nutzdatenblock>";
     const std::size_t begin = march.find("<Nutzdatenblock>");
     const std::size_t length = march.find(end) + end.size() - begin;
     const std::string block = march.substr(begin, length);
     std::string copies;
     for (int ticket = 1; ticket <= count; ++ticket) {
-        copies += replaced(replaced(block, "<Steuerfall>", "<Steuerfall>" + unknown(ticket)), "<NutzdatenTicket>1<",
-                           "<NutzdatenTicket>" + std::to_string(ticket) + '<');
+        copies +=
+            replaced(change(block, ticket), "<NutzdatenTicket>1<", "<NutzdatenTicket>" + std::to_string(ticket) + '<');
     }
     return std::string(march).replace(begin, length, copies);
+}
+
+/// The request with `count` copies of its block, the n-th of the ticket n and with `unknown(n)` at the start of its
+/// Steuerfall.
+std::string blocks(const std::string& march, int count, const std::function<std::string(int)>& unknown) {
+    return copiesOfBlock(march, count, [&unknown](const std::string& block, int ticket) {
+        return replaced(block, "<Steuerfall>", "<Steuerfall>" + unknown(ticket));
+    });
 }
 
 /// Each of 200 blocks as deep as the reader allows, with a leaf that no field knows at each level.
@@ -457,16 +465,8 @@ std::string blocksOfEmptyRows(const std::string& march) {
 std::string emptyBlocks(const std::string& march) {
     const std::string_view open = R"(<Anmeldungssteuern art="Kiwo" version="201701">)";
     const std::size_t begin = march.find(open) + open.size();
-    std::string empty = std::string(march).erase(begin, march.find("</Anmeldungssteuern>") - begin);
-    const std::string_view end = "</Nutzdatenblock>";
-    const std::size_t first = empty.find("<Nutzdatenblock>");
-    const std::size_t length = empty.find(end) + end.size() - first;
-    const std::string block = empty.substr(first, length);
-    std::string copies;
-    for (int ticket = 1; ticket <= 32'000; ++ticket) {
-        copies += replaced(block, "<NutzdatenTicket>1<", "<NutzdatenTicket>" + std::to_string(ticket) + '<');
-    }
-    return empty.replace(first, length, copies);
+    const std::string empty = std::string(march).erase(begin, march.find("</Anmeldungssteuern>") - begin);
+    return copiesOfBlock(empty, 32'000, [](const std::string& block, int) { return block; });
 }
 
 /// Blocks whose 16 fields that no field knows each have a path of some 4,000 characters.
@@ -486,31 +486,25 @@ std::string longTicket(const std::string& march) {
     return replaced(emptyRows(march), "<NutzdatenTicket>1<", "<NutzdatenTicket>" + std::string(1'000'000, 't') + '<');
 }
 
+// Here the findings count as all else does: they are many, and their texts repeat.
 TEST_F(HostileMemory, KeepsTheFindingsOfARequestWithinTwentyTimesItsSizeBeyondFortyMegabytes) {
     if (!memoryIsMeasurable) {
-        GTEST_SKIP() << "the sanitizers keep shadow memory and a heap of their own, so a process's size says nothing "
-                        "of the plug-in's";
+        GTEST_SKIP() << "the sanitizers' heap is not the plug-in's";
     }
-    constexpr long allowanceBytes = 40'000'000;
-    constexpr long bytesPerByteOfRequest = 20;
-    const struct {
-        const char* what;
-        std::string (*request)(const std::string& march);
-        std::string_view firstFinding;
-    } cases[] = {
-        {"4,000 blocks with 10 fields given 17 times each, empty", blocksOfEmptyRows, "feldLeer"},
-        {"32,000 empty blocks", emptyBlocks, "kontextLeer"},
-        {"250 blocks of 240 nested names around 16 distinct leaves", blocksOfDeepDistinctLeaves, "feldUnbekannt"},
-        {"a ticket of a million characters and 171 findings", longTicket, "feldLeer"},
+    // Each request with the id of its first finding.
+    const std::pair<std::string (*)(const std::string& march), std::string_view> cases[] = {
+        {blocksOfEmptyRows, "feldLeer"},
+        {emptyBlocks, "kontextLeer"},
+        {blocksOfDeepDistinctLeaves, "feldUnbekannt"},
+        {longTicket, "feldLeer"},
     };
-    for (const auto& c : cases) {
-        std::string xml = c.request(march);
-        const long size = static_cast<long>(xml.size());
+    for (const auto& [request, firstFinding] : cases) {
+        std::string xml = request(march);
+        const long bound = 40'000'000 + 20 * static_cast<long>(xml.size());
         const Peak peak = checkInChild(std::move(xml));
-        EXPECT_EQ(peak.code, TAVO_GLOBAL_PRUEF_FEHLER) << c.what;
-        EXPECT_EQ(peak.firstFinding.data(), c.firstFinding) << c.what;
-        EXPECT_LE(peak.residentBytes, allowanceBytes + bytesPerByteOfRequest * size)
-            << c.what << ": a request of " << size << " bytes, findings of " << peak.keptBytes << " bytes";
+        EXPECT_EQ(peak.code, TAVO_GLOBAL_PRUEF_FEHLER);
+        EXPECT_EQ(std::string_view(peak.firstFinding.data()), firstFinding);
+        EXPECT_LE(peak.residentBytes, bound) << firstFinding << ", findings of " << peak.keptBytes << " bytes";
     }
 }
 
