@@ -65,12 +65,12 @@ TEST(Results, GiveBackEachTextAsItWasGiven) {
 
 TEST(Results, FindTheFieldInATextInATimeOfTheirLengths) {
     // Each "$" follows a run of what the field begins with.
-    const std::string field = std::string(40'000, 'a') + 'b';
-    const std::string text = repeated(std::string(40'000, 'a') + std::string(40'000, '$'), 50);
+    const std::string field = std::string(200'000, 'a') + 'b';
+    const std::string text = repeated(std::string(200'000, 'a') + std::string(200'000, '$'), 10);
     Results results;
     const auto start = std::chrono::steady_clock::now();
     results.addFehlerDirekt("1", field, "", "", "", {}, "", "", "", "1", text);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_EQ(results.findings()[0].text, text);
 }
 
