@@ -472,6 +472,7 @@ std::string emptyBlocks(const std::string& march) {
 /// Blocks whose 16 fields that no field knows each have a path of some 4,000 characters.
 std::string blocksOfDeepDistinctLeaves(const std::string& march) {
     std::vector<std::string> names;
+    names.reserve(240);
     for (int n = 0; n < 240; ++n) {
         names.push_back('n' + std::to_string(1'000 + n) + std::string(9, 'x'));
     }

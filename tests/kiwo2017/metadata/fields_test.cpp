@@ -67,17 +67,9 @@ std::string ofRuns(std::mt19937& random) {
 TEST(Kz09Pattern, JudgesEveryValueAsFivePartsThatMayEndAtAnyStar) {
     const CompiledPattern reference(fivePartsAtAnyStar);
     const CompiledPattern pattern(patternOf("Kz09"));
-    std::vector<std::string> values = {"12345",
-                                       "1234",
-                                       "123456",
-                                       "12345*",
-                                       "12345*****",
-                                       "12345****x",
-                                       "12345***x*",
-                                       "12345*\n***",
-                                       "12345*****\n",
-                                       "\xEF\xBC\x91"
-                                       "2345"};
+    std::vector<std::string> values = {
+        "12345",      "1234",       "123456",      "12345*",       "12345*****",
+        "12345****x", "12345***x*", "12345*\n***", "12345*****\n", std::string("\xEF\xBC\x91") + "2345"};
     for (int stars = 0; stars <= 440; stars += 11) {
         for (int letters : {0, 1, 85, 86, 200}) {
             values.push_back("12345" + std::string(stars, '*') + std::string(letters, 'x'));
