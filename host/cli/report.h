@@ -15,7 +15,7 @@ namespace tavo::cli {
 struct Report {
     standin::Outcome outcome{};
     standin::Receiver receiver{};
-    std::span<const standin::Finding> findings{};
+    standin::FindingList findings{};
     /// Nothing when no print was asked for.
     std::optional<std::span<const standin::Pdf>> pdfs{};
 };

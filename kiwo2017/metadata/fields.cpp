@@ -31,13 +31,18 @@ constexpr StringParameter postcode{
     .fehlertext = "Das Feld '$Feld$' muss eine fünfstellige Zahl sein. Es sind nur die Ziffern (0-9) erlaubt.",
 };
 
-// The id of the software's manufacturer, alone or followed by five parts that each begin with "*".
+// The id of the software's manufacturer, alone or followed by five parts of at most 85 characters that each begin
+// with "*"; a part may hold "*" itself. The value meets its pattern before its length is tested, and a pattern that
+// let each part end at any "*" would try every way of cutting a long value of stars before it refused it. This one
+// first asks for the four "*" that begin the other parts, then ends each part at the furthest "*" within its reach,
+// and never goes back on a cut: no other cut leaves a shorter rest, and a cut that it did not need can be made at
+// any of the "*" that the parts hold.
 constexpr StringParameter manufacturer{
     .checkedMinLaenge = 5,
     .checkedMaxLaenge = 95,
     .minLaenge = 5,
     .maxLaenge = 95,
-    .pattern = R"(([0-9]{5})|([0-9]{5}\*.{0,85}\*.{0,85}\*.{0,85}\*.{0,85}\*.{0,85}))",
+    .pattern = R"([0-9]{5}(?:\*(?=(?:[^*]*+\*){4})(?:(?>.{0,85}(?=\*))\*){0,4}+.{0,85})?)",
     .fehlertext = "Die Eingaben im Feld '$Feld$' entsprechen nicht den Vorgaben.",
 };
 

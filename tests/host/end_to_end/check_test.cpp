@@ -53,7 +53,7 @@ TEST_F(Check, ReportsEachMistakeWithItsRuleAndField) {
     EXPECT_EQ(check(example("mistakes")), TAVO_GLOBAL_PRUEF_FEHLER);
     ASSERT_THAT(findings(), ElementsAre("1 error ungueltigeSteuernummer", "1 error 150085066", "1 error 150085067",
                                         "1 error 150085079"));
-    const Finding& sum = results.findings()[1];
+    const Finding sum = results.findings()[1];
     EXPECT_EQ(sum.rule, "/Anmeldungssteuern/Steuerfall/Lohnsteueranmeldung/Kiwo_Kz48_Summenplausi");
     EXPECT_EQ(sum.field, "/Anmeldungssteuern[1]/Steuerfall[1]/Lohnsteueranmeldung[1]/Kz48[1]");
     EXPECT_THAT(sum.text, HasSubstr("stimmt rechnerisch nicht"));

@@ -194,19 +194,27 @@ std::string longKz09(const std::string& march) {
     return replaced(march, "<Kz09>12345<", "<Kz09>" + value + '<');
 }
 
-/// The request with `count` copies of its block, the n-th of the ticket n and with `unknown(n)` at the start of its
-/// Steuerfall.
-std::string blocks(const std::string& march, int count, const std::function<std::string(int)>& unknown) {
+/// The request with `count` copies of its block, the n-th of the ticket n and as `change(block, n)` answers it.
+std::string copiesOfBlock(const std::string& march, int count,
+                          const std::function<std::string(const std::string&, int)>& change) {
     const std::string_view end = "</Nutzdatenblock>";
     const std::size_t begin = march.find("<Nutzdatenblock>");
     const std::size_t length = march.find(end) + end.size() - begin;
     const std::string block = march.substr(begin, length);
     std::string copies;
     for (int ticket = 1; ticket <= count; ++ticket) {
-        copies += replaced(replaced(block, "<Steuerfall>", "<Steuerfall>" + unknown(ticket)), "<NutzdatenTicket>1<",
-                           "<NutzdatenTicket>" + std::to_string(ticket) + '<');
+        copies +=
+            replaced(change(block, ticket), "<NutzdatenTicket>1<", "<NutzdatenTicket>" + std::to_string(ticket) + '<');
     }
     return std::string(march).replace(begin, length, copies);
+}
+
+/// The request with `count` copies of its block, the n-th of the ticket n and with `unknown(n)` at the start of its
+/// Steuerfall.
+std::string blocks(const std::string& march, int count, const std::function<std::string(int)>& unknown) {
+    return copiesOfBlock(march, count, [&unknown](const std::string& block, int ticket) {
+        return replaced(block, "<Steuerfall>", "<Steuerfall>" + unknown(ticket));
+    });
 }
 
 /// Each of 200 blocks as deep as the reader allows, with a leaf that no field knows at each level.
@@ -463,7 +471,7 @@ protected:
                               finding.text.size();
         }
         if (!results.findings().empty()) {
-            const std::string& id = results.findings().front().id;
+            const std::string id = results.findings().front().id;
             std::copy_n(id.begin(), std::min(id.size(), peak.firstFinding.size() - 1), peak.firstFinding.begin());
         }
         return peak;
@@ -558,6 +566,67 @@ TEST_F(Hostile, ReadsTheTagsOfXml11AsTheParserDoes) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(answer(c.xml).code, c.code) << c.what;
+    }
+}
+
+/// Ten fields given 17 times each, empty: a finding for each row beyond the first and one for each empty first.
+std::string emptyRows(const std::string& march) {
+    std::string rows;
+    for (const char* field : {"Kz41", "Kz42", "Kz43", "Kz44", "Kz47", "Kz48", "Kz49", "Kz61", "Kz62", "Kz83"}) {
+        rows += repeated("<" + std::string(field) + "/>", 17);
+    }
+    return replaced(march, "<Kz86>", rows + "<Kz86>");
+}
+
+std::string blocksOfEmptyRows(const std::string& march) {
+    return blocks(emptyRows(march), 4'000, [](int) { return std::string(); });
+}
+
+/// Blocks without a value, each of which misses every mandatory field.
+std::string emptyBlocks(const std::string& march) {
+    const std::string_view open = R"(<Anmeldungssteuern art="Kiwo" version="201701">)";
+    const std::size_t begin = march.find(open) + open.size();
+    const std::string empty = std::string(march).erase(begin, march.find("</Anmeldungssteuern>") - begin);
+    return copiesOfBlock(empty, 32'000, [](const std::string& block, int) { return block; });
+}
+
+/// Blocks whose 16 fields that no field knows each have a path of some 4,000 characters.
+std::string blocksOfDeepDistinctLeaves(const std::string& march) {
+    std::vector<std::string> names;
+    names.reserve(240);
+    for (int n = 0; n < 240; ++n) {
+        names.push_back('n' + std::to_string(1'000 + n) + std::string(9, 'x'));
+    }
+    std::string unknown = unknownAround(names, 16, true);
+    const std::size_t leaves = unknown.find("<u0>");
+    unknown.insert(leaves, repeated(unknownAround({}, 16, true), 29));
+    return blocks(march, 250, [&unknown](int) { return unknown; });
+}
+
+/// Each finding names the block by its ticket.
+std::string longTicket(const std::string& march) {
+    return replaced(emptyRows(march), "<NutzdatenTicket>1<", "<NutzdatenTicket>" + std::string(1'000'000, 't') + '<');
+}
+
+// Here the findings count as all else does: they are many, and their texts repeat.
+TEST_F(HostileMemory, KeepsTheFindingsOfARequestWithinTwentyTimesItsSizeBeyondFortyMegabytes) {
+    if (!memoryIsMeasurable) {
+        GTEST_SKIP() << "the sanitizers' heap is not the plug-in's";
+    }
+    // Each request with the id of its first finding.
+    const std::pair<std::string (*)(const std::string& march), std::string_view> cases[] = {
+        {blocksOfEmptyRows, "feldLeer"},
+        {emptyBlocks, "kontextLeer"},
+        {blocksOfDeepDistinctLeaves, "feldUnbekannt"},
+        {longTicket, "feldLeer"},
+    };
+    for (const auto& [request, firstFinding] : cases) {
+        std::string xml = request(march);
+        const long bound = 40'000'000 + 20 * static_cast<long>(xml.size());
+        const Peak peak = checkInChild(std::move(xml));
+        EXPECT_EQ(peak.code, TAVO_GLOBAL_PRUEF_FEHLER);
+        EXPECT_EQ(std::string_view(peak.firstFinding.data()), firstFinding);
+        EXPECT_LE(peak.residentBytes, bound) << firstFinding << ", findings of " << peak.keptBytes << " bytes";
     }
 }
 
