@@ -443,9 +443,14 @@ protected:
         for (Trial<Case>& trial : trials) {
             const std::unique_ptr<Case> clean = trial.prepare();
             EXPECT_EQ(trial.call(*clean), trial.expected) << trial.name;
-            trial.faultAfterFailure = [findings = clean->results.findings()](Case& c) {
+            // The texts are copied: the list of findings is a view of the case, which ends here.
+            std::vector<std::string> texts;
+            for (const Finding& finding : clean->results.findings()) {
+                texts.push_back(finding.text);
+            }
+            trial.faultAfterFailure = [texts = std::move(texts)](Case& c) {
                 for (const Finding& finding : c.results.findings()) {
-                    if (std::ranges::find(findings, finding.text, &Finding::text) == findings.end()) {
+                    if (std::ranges::find(texts, finding.text) == texts.end()) {
                         return "it reported the finding " + finding.text;
                     }
                 }
