@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
-#include <deque>
+
+#include "util/xml/reading/name_table.h"
 
 namespace tavo::util::xml {
 namespace {
@@ -53,79 +51,6 @@ struct ElementInfo {
     /// What copying its defaults into one start tag counts.
     std::size_t defaultsWeight = 0;
     bool inStartTag = false;
-};
-
-/// The distinct names of a text. A request repeats a few names countless times, so looking one up must cost little
-/// more than reading it: the hash takes eight bytes a step, and a slot keeps the hash to compare first.
-class NameTable {
-public:
-    NameTable() : slots_(64) {}
-
-    /// The entry of a name, and whether it is new.
-    std::pair<ElementInfo*, bool> find(std::string_view name) {
-        const std::uint64_t hash = hashOf(name);
-        std::size_t index = hash & (slots_.size() - 1);
-        for (; slots_[index].info != nullptr; index = (index + 1) & (slots_.size() - 1)) {
-            const Slot& slot = slots_[index];
-            if (slot.hash == hash && slot.name == name) {
-                return {slot.info, false};
-            }
-        }
-        ElementInfo* const info = &infos_.emplace_back();
-        slots_[index] = {hash, name, info};
-        if (2 * infos_.size() > slots_.size()) {
-            grow();
-        }
-        return {info, true};
-    }
-
-private:
-    struct Slot {
-        std::uint64_t hash = 0;
-        std::string_view name;
-        ElementInfo* info = nullptr;
-    };
-
-    static std::uint64_t hashOf(std::string_view name) {
-        constexpr std::uint64_t factor = 0x9E3779B97F4A7C15U;
-        const auto wordAt = [name](std::size_t at) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, name.data() + at, sizeof word);
-            return word;
-        };
-        std::uint64_t hash = name.size();
-        if (name.size() < 8) {
-            for (const char c : name) {
-                hash = (hash << 8U) | static_cast<unsigned char>(c);
-            }
-            hash *= factor;
-        } else {
-            // The last word overlaps the one before it, unless the length is a multiple of eight.
-            for (std::size_t at = 0; at + 8 < name.size(); at += 8) {
-                hash = std::rotl((hash ^ wordAt(at)) * factor, 29);
-            }
-            hash = (hash ^ wordAt(name.size() - 8)) * factor;
-        }
-        return hash ^ (hash >> 32U);
-    }
-
-    void grow() {
-        std::vector<Slot> slots(2 * slots_.size());
-        for (const Slot& slot : slots_) {
-            if (slot.info != nullptr) {
-                std::size_t index = slot.hash & (slots.size() - 1);
-                while (slots[index].info != nullptr) {
-                    index = (index + 1) & (slots.size() - 1);
-                }
-                slots[index] = slot;
-            }
-        }
-        slots_ = std::move(slots);
-    }
-
-    std::vector<Slot> slots_;
-    /// Where the entries stay while the table grows.
-    std::deque<ElementInfo> infos_;
 };
 
 /// Goes from one "<" to the next and counts. Every step answers the offset behind what it read, or npos when the text
@@ -515,7 +440,7 @@ private:
     std::size_t nameRoom_;
     std::size_t copyRoom_;
     NamespaceScope scope_;
-    NameTable names_;
+    NameTable<ElementInfo> names_;
     MarkupCounts counts_;
     std::optional<MarkupFault> fault_;
 };
