@@ -51,6 +51,9 @@ struct ElementInfo {
     /// What copying its defaults into one start tag counts.
     std::size_t defaultsWeight = 0;
     bool inStartTag = false;
+    /// Whether each of its bytes is one of a name in a tag, so that the text holds it as a tag's name wherever its
+    /// bytes stand before one that ends a name.
+    bool plainInTag = false;
 };
 
 /// Goes from one "<" to the next and counts. Every step answers the offset behind what it read, or npos when the text
@@ -64,7 +67,7 @@ public:
           copyRoom_(std::max(defaultCopyRoom, defaultCopyRoomPerByte * text.size())) {}
 
     void run() {
-        for (std::size_t at = text_.find('<'); at != npos; at = text_.find('<', at)) {
+        for (std::size_t at = text_.find('<'); at != npos; at = nextMarkup(at)) {
             switch (at + 1 < text_.size() ? text_[at + 1] : '\0') {
                 case '!': at = readDeclaration(at); break;
                 case '?': at = skipPast(at + 2, "?>"); break;
@@ -78,6 +81,11 @@ public:
     const std::optional<MarkupFault>& fault() const { return fault_; }
 
 private:
+    /// Where the next "<" stands from the offset on. Most tags follow one another at once.
+    std::size_t nextMarkup(std::size_t from) const {
+        return from < text_.size() && text_[from] == '<' ? from : text_.find('<', from);
+    }
+
     /// The length of the white space at the offset: in XML 1.1, NEL and LINE SEPARATOR are white space as well, and
     /// in XML 1.0 they end a name and the tag is not well-formed, so that the parser reads nothing behind them.
     std::size_t separatorAt(std::size_t at) const {
@@ -150,9 +158,11 @@ private:
     }
 
     /// The entry of a name, made with its cost on first sight; null when the names go beyond their bound.
-    ElementInfo* elementNamed(std::string_view name, std::size_t offset) {
-        const auto [entry, isNew] = names_.find(name);
+    ElementInfo* elementNamed(std::string_view name, std::size_t offset, bool triedExpected = false) {
+        const auto [entry, isNew] = triedExpected ? names_.findHashed(name) : names_.find(name);
         if (isNew) {
+            entry->plainInTag =
+                std::ranges::all_of(name, [](char c) { return inTag[static_cast<unsigned char>(c)] == NameByte; });
             counts_.elementNameWeight += name.size() + elementNameCost;
             if (stopsAt(counts_.elementNameWeight > nameRoom_, MarkupBound::ElementNames, offset)) {
                 return nullptr;
@@ -354,10 +364,34 @@ private:
         return end == npos ? npos : end + 1;
     }
 
+    /// Whether the name of a tag that begins at the offset is one that holds only bytes of a name in a tag.
+    bool isPlainNameAt(std::size_t from, std::string_view name) const {
+        const std::size_t end = from + name.size();
+        if (end > text_.size() || !sameName({text_.data() + from, name.size()}, name)) {
+            return false;
+        }
+        return end == text_.size() || inTag[static_cast<unsigned char>(text_[end])] == EndsName ||
+               separatorAt(end) != 0;
+    }
+
+    /// The entry of a start tag's name, and the name's size. A name that the table expects is compared with the text
+    /// in place, since most are.
+    std::pair<ElementInfo*, std::size_t> startTagName(std::size_t tagStart) {
+        std::size_t size = 0;
+        ElementInfo* const expected = names_.findExpected([&](std::string_view name, const ElementInfo& info) {
+            size = name.size();
+            return info.plainInTag && isPlainNameAt(tagStart + 1, name);
+        });
+        if (expected != nullptr) {
+            return {expected, size};
+        }
+        const std::string_view name = nameAt(tagStart + 1, inTag);
+        return {elementNamed(name, tagStart, true), name.size()};
+    }
+
     std::size_t readStartTag(std::size_t tagStart) {
         ++counts_.startTags;
-        const std::string_view elementName = nameAt(tagStart + 1, inTag);
-        ElementInfo* const element = elementNamed(elementName, tagStart);
+        const auto [element, nameSize] = startTagName(tagStart);
         if (element == nullptr) {
             return npos;
         }
@@ -372,7 +406,7 @@ private:
             }
         }
         Tag tag{.start = tagStart, .defaultNamespaces = element->defaultNamespaces.size()};
-        std::size_t at = tagStart + 1 + elementName.size();
+        std::size_t at = tagStart + 1 + nameSize;
         while (at < text_.size()) {
             const char c = text_[at];
             if (c == '>' || (c == '/' && at + 1 < text_.size() && text_[at + 1] == '>')) {

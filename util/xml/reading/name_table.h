@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <initializer_list>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -29,32 +30,31 @@ inline bool sameName(std::string_view left, std::string_view right) {
     if (size != right.size()) {
         return false;
     }
-    if (size < 8) {
-        for (std::size_t at = 0; at < size; ++at) {
-            if (left[at] != right[at]) {
-                return false;
-            }
-        }
-        return true;
-    }
-    const auto differAt = [left, right](std::size_t at) {
-        std::uint64_t leftWord = 0;
-        std::uint64_t rightWord = 0;
+    const auto differAt = [left, right]<typename Word>(Word, std::size_t at) {
+        Word leftWord = 0;
+        Word rightWord = 0;
         std::memcpy(&leftWord, left.data() + at, sizeof leftWord);
         std::memcpy(&rightWord, right.data() + at, sizeof rightWord);
         return leftWord != rightWord;
     };
-    // The last word overlaps the one before it, unless the size is a multiple of eight.
+    // The last word overlaps the one before it, unless the size is a multiple of the word's.
+    if (size < 4) {
+        return size == 0 ||
+               (left[0] == right[0] && left[size / 2] == right[size / 2] && left[size - 1] == right[size - 1]);
+    }
+    if (size < 8) {
+        return !differAt(std::uint32_t{}, 0) && !differAt(std::uint32_t{}, size - 4);
+    }
     for (std::size_t at = 0; at + 8 < size; at += 8) {
-        if (differAt(at)) {
+        if (differAt(std::uint64_t{}, at)) {
             return false;
         }
     }
-    return !differAt(size - 8);
+    return !differAt(std::uint64_t{}, size - 8);
 }
 
 /// The distinct names of a text, each with a value of its own. A text repeats a few names countless times, mostly in
-/// the same order: a lookup first tries the name that followed the one looked up before, and only then hashes the
+/// the same order: a lookup first tries the names that followed the one looked up before, and only then hashes the
 /// name. Whatever the names, a lookup costs their length and a few slots on average.
 template <typename Value>
 class NameTable {
@@ -64,16 +64,35 @@ public:
     /// The value of a name, and whether the name is new. The value stays where it is as long as the table; the table
     /// keeps a view of each new name, whose bytes must outlive it.
     std::pair<Value*, bool> find(std::string_view name) {
-        if (last_ != nullptr && last_->next != nullptr && sameName(last_->next->name, name)) {
-            last_ = last_->next;
-            return {&last_->value, false};
+        if (Value* const value =
+                findExpected([name](std::string_view expected, const Value&) { return sameName(expected, name); })) {
+            return {value, false};
         }
+        return findHashed(name);
+    }
+
+    /// The same without trying the names expected next, for a caller that has.
+    std::pair<Value*, bool> findHashed(std::string_view name) {
         const auto [entry, isNew] = lookUp(name);
-        if (last_ != nullptr) {
-            last_->next = entry;
-        }
-        last_ = entry;
+        follow(entry);
         return {&entry->value, isNew};
+    }
+
+    /// The value of the first of the names expected next for which `matches(name, value)` holds, as if that name had
+    /// been looked up; null when it holds for none, and then the table is as it was. The names expected next are those
+    /// that followed the name looked up last, the last two times.
+    template <typename Matches>
+    Value* findExpected(const Matches& matches) {
+        if (last_ == nullptr) {
+            return nullptr;
+        }
+        for (Entry* const expected : {last_->next, last_->before}) {
+            if (expected != nullptr && matches(expected->name, std::as_const(expected->value))) {
+                follow(expected);
+                return &expected->value;
+            }
+        }
+        return nullptr;
     }
 
     /// The most slots that the lookup of one of the names goes through.
@@ -92,8 +111,9 @@ private:
     struct Entry {
         std::string_view name;
         Value value{};
-        /// The entry looked up after this one the last time.
+        /// The entries looked up after this one the last time, and the time before with another one.
         Entry* next = nullptr;
+        Entry* before = nullptr;
     };
 
     struct Slot {
@@ -130,6 +150,15 @@ private:
             }
         }
         slots_ = std::move(slots);
+    }
+
+    /// Takes the entry as the one looked up after the last.
+    void follow(Entry* entry) {
+        if (last_ != nullptr && last_->next != entry) {
+            last_->before = last_->next;
+            last_->next = entry;
+        }
+        last_ = entry;
     }
 
     NameHash hash_;

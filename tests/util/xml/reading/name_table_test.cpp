@@ -17,7 +17,7 @@ TEST(NameTable, FindsEachNameAgainAndNoOther) {
     // Names that differ in one byte anywhere, that begin or end another, or that share a word with it, in short and
     // long sizes, and in orders that the last lookup foretells and that it does not.
     std::vector<std::string> names{""};
-    for (const std::size_t size : {1U, 3U, 7U, 8U, 9U, 15U, 16U, 17U, 40U}) {
+    for (const std::size_t size : {1U, 2U, 3U, 4U, 5U, 7U, 8U, 9U, 15U, 16U, 17U, 40U}) {
         const std::string base(size, 'a');
         names.push_back(base);
         for (std::size_t at = 0; at < size; ++at) {
