@@ -16,10 +16,10 @@ Key drawKey() {
         const auto word = [&device] { return (std::uint64_t{device()} << 32U) | device(); };
         return {word(), word()};
     } catch (const std::exception&) {
-        // Without a source of randomness, the clock and where the stack lies still keep the key from the text.
+        // Without a source of randomness, the clock and where the program was loaded still keep the key from the text.
+        static constexpr char loadedAt = 0;
         const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-        const Key local{};
-        return {now, reinterpret_cast<std::uintptr_t>(&local)};
+        return {now, reinterpret_cast<std::uintptr_t>(&loadedAt)};
     }
 }
 
