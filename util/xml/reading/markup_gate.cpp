@@ -364,7 +364,8 @@ private:
         return end == npos ? npos : end + 1;
     }
 
-    /// Whether the name of a tag that begins at the offset is one that holds only bytes of a name in a tag.
+    /// Whether the name of a tag that begins at the offset is the given one, which holds only bytes of a name in a
+    /// tag: then its bytes and whether a name ends behind them tell.
     bool isPlainNameAt(std::size_t from, std::string_view name) const {
         const std::size_t end = from + name.size();
         if (end > text_.size() || !sameName({text_.data() + from, name.size()}, name)) {

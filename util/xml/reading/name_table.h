@@ -37,7 +37,8 @@ inline bool sameName(std::string_view left, std::string_view right) {
         std::memcpy(&rightWord, right.data() + at, sizeof rightWord);
         return leftWord != rightWord;
     };
-    // The last word overlaps the one before it, unless the size is a multiple of the word's.
+    // Of up to three bytes, the first, the middle and the last are all. Beyond, the last word overlaps the one before
+    // it, unless the size is a multiple of the word's.
     if (size < 4) {
         return size == 0 ||
                (left[0] == right[0] && left[size / 2] == right[size / 2] && left[size - 1] == right[size - 1]);
