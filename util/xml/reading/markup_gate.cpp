@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
-#include <deque>
+
+#include "util/xml/reading/name_table.h"
 
 namespace tavo::util::xml {
 namespace {
@@ -53,79 +51,9 @@ struct ElementInfo {
     /// What copying its defaults into one start tag counts.
     std::size_t defaultsWeight = 0;
     bool inStartTag = false;
-};
-
-/// The distinct names of a text. A request repeats a few names countless times, so looking one up must cost little
-/// more than reading it: the hash takes eight bytes a step, and a slot keeps the hash to compare first.
-class NameTable {
-public:
-    NameTable() : slots_(64) {}
-
-    /// The entry of a name, and whether it is new.
-    std::pair<ElementInfo*, bool> find(std::string_view name) {
-        const std::uint64_t hash = hashOf(name);
-        std::size_t index = hash & (slots_.size() - 1);
-        for (; slots_[index].info != nullptr; index = (index + 1) & (slots_.size() - 1)) {
-            const Slot& slot = slots_[index];
-            if (slot.hash == hash && slot.name == name) {
-                return {slot.info, false};
-            }
-        }
-        ElementInfo* const info = &infos_.emplace_back();
-        slots_[index] = {hash, name, info};
-        if (2 * infos_.size() > slots_.size()) {
-            grow();
-        }
-        return {info, true};
-    }
-
-private:
-    struct Slot {
-        std::uint64_t hash = 0;
-        std::string_view name;
-        ElementInfo* info = nullptr;
-    };
-
-    static std::uint64_t hashOf(std::string_view name) {
-        constexpr std::uint64_t factor = 0x9E3779B97F4A7C15U;
-        const auto wordAt = [name](std::size_t at) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, name.data() + at, sizeof word);
-            return word;
-        };
-        std::uint64_t hash = name.size();
-        if (name.size() < 8) {
-            for (const char c : name) {
-                hash = (hash << 8U) | static_cast<unsigned char>(c);
-            }
-            hash *= factor;
-        } else {
-            // The last word overlaps the one before it, unless the length is a multiple of eight.
-            for (std::size_t at = 0; at + 8 < name.size(); at += 8) {
-                hash = std::rotl((hash ^ wordAt(at)) * factor, 29);
-            }
-            hash = (hash ^ wordAt(name.size() - 8)) * factor;
-        }
-        return hash ^ (hash >> 32U);
-    }
-
-    void grow() {
-        std::vector<Slot> slots(2 * slots_.size());
-        for (const Slot& slot : slots_) {
-            if (slot.info != nullptr) {
-                std::size_t index = slot.hash & (slots.size() - 1);
-                while (slots[index].info != nullptr) {
-                    index = (index + 1) & (slots.size() - 1);
-                }
-                slots[index] = slot;
-            }
-        }
-        slots_ = std::move(slots);
-    }
-
-    std::vector<Slot> slots_;
-    /// Where the entries stay while the table grows.
-    std::deque<ElementInfo> infos_;
+    /// Whether each of its bytes is one of a name in a tag, so that the text holds it as a tag's name wherever its
+    /// bytes stand before one that ends a name.
+    bool plainInTag = false;
 };
 
 /// Goes from one "<" to the next and counts. Every step answers the offset behind what it read, or npos when the text
@@ -139,7 +67,7 @@ public:
           copyRoom_(std::max(defaultCopyRoom, defaultCopyRoomPerByte * text.size())) {}
 
     void run() {
-        for (std::size_t at = text_.find('<'); at != npos; at = text_.find('<', at)) {
+        for (std::size_t at = text_.find('<'); at != npos; at = nextMarkup(at)) {
             switch (at + 1 < text_.size() ? text_[at + 1] : '\0') {
                 case '!': at = readDeclaration(at); break;
                 case '?': at = skipPast(at + 2, "?>"); break;
@@ -153,6 +81,11 @@ public:
     const std::optional<MarkupFault>& fault() const { return fault_; }
 
 private:
+    /// Where the next "<" stands from the offset on. Most tags follow one another at once.
+    std::size_t nextMarkup(std::size_t from) const {
+        return from < text_.size() && text_[from] == '<' ? from : text_.find('<', from);
+    }
+
     /// The length of the white space at the offset: in XML 1.1, NEL and LINE SEPARATOR are white space as well, and
     /// in XML 1.0 they end a name and the tag is not well-formed, so that the parser reads nothing behind them.
     std::size_t separatorAt(std::size_t at) const {
@@ -225,9 +158,11 @@ private:
     }
 
     /// The entry of a name, made with its cost on first sight; null when the names go beyond their bound.
-    ElementInfo* elementNamed(std::string_view name, std::size_t offset) {
-        const auto [entry, isNew] = names_.find(name);
+    ElementInfo* elementNamed(std::string_view name, std::size_t offset, bool triedExpected = false) {
+        const auto [entry, isNew] = triedExpected ? names_.findHashed(name) : names_.find(name);
         if (isNew) {
+            entry->plainInTag =
+                std::ranges::all_of(name, [](char c) { return inTag[static_cast<unsigned char>(c)] == NameByte; });
             counts_.elementNameWeight += name.size() + elementNameCost;
             if (stopsAt(counts_.elementNameWeight > nameRoom_, MarkupBound::ElementNames, offset)) {
                 return nullptr;
@@ -429,10 +364,35 @@ private:
         return end == npos ? npos : end + 1;
     }
 
+    /// Whether the name of a tag that begins at the offset is the given one, which holds only bytes of a name in a
+    /// tag: then its bytes and whether a name ends behind them tell.
+    bool isPlainNameAt(std::size_t from, std::string_view name) const {
+        const std::size_t end = from + name.size();
+        if (end > text_.size() || !sameName({text_.data() + from, name.size()}, name)) {
+            return false;
+        }
+        return end == text_.size() || inTag[static_cast<unsigned char>(text_[end])] == EndsName ||
+               separatorAt(end) != 0;
+    }
+
+    /// The entry of a start tag's name, and the name's size. A name that the table expects is compared with the text
+    /// in place, since most are.
+    std::pair<ElementInfo*, std::size_t> startTagName(std::size_t tagStart) {
+        std::size_t size = 0;
+        ElementInfo* const expected = names_.findExpected([&](std::string_view name, const ElementInfo& info) {
+            size = name.size();
+            return info.plainInTag && isPlainNameAt(tagStart + 1, name);
+        });
+        if (expected != nullptr) {
+            return {expected, size};
+        }
+        const std::string_view name = nameAt(tagStart + 1, inTag);
+        return {elementNamed(name, tagStart, true), name.size()};
+    }
+
     std::size_t readStartTag(std::size_t tagStart) {
         ++counts_.startTags;
-        const std::string_view elementName = nameAt(tagStart + 1, inTag);
-        ElementInfo* const element = elementNamed(elementName, tagStart);
+        const auto [element, nameSize] = startTagName(tagStart);
         if (element == nullptr) {
             return npos;
         }
@@ -447,7 +407,7 @@ private:
             }
         }
         Tag tag{.start = tagStart, .defaultNamespaces = element->defaultNamespaces.size()};
-        std::size_t at = tagStart + 1 + elementName.size();
+        std::size_t at = tagStart + 1 + nameSize;
         while (at < text_.size()) {
             const char c = text_[at];
             if (c == '>' || (c == '/' && at + 1 < text_.size() && text_[at + 1] == '>')) {
@@ -515,7 +475,7 @@ private:
     std::size_t nameRoom_;
     std::size_t copyRoom_;
     NamespaceScope scope_;
-    NameTable names_;
+    NameTable<ElementInfo> names_;
     MarkupCounts counts_;
     std::optional<MarkupFault> fault_;
 };

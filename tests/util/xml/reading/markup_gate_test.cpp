@@ -178,6 +178,32 @@ TEST(MarkupGate, BoundsEveryCostOfTheParser) {
     }
 }
 
+TEST(MarkupGate, TellsApartNamesThatBeginAlike) {
+    // A name that the text has just shown in the same place is one only where the text ends it there.
+    const struct {
+        std::string text;
+        std::size_t distinctNames;
+        /// Each distinct name of the start tags and the document type counts its bytes and 256.
+        std::size_t nameWeight;
+        std::size_t attributes;
+    } cases[] = {
+        {"<r><ab/><abc/><ab/><abc/><ab/><abcd/><ab/><abc/></r>", 4, 10 + 4 * 256, 0},
+        {"<r><abcdefgh/><abcdefghi/><abcdefgh/><abcdefghi/><abcdefgh/><abcdefghij/></r>", 4, 28 + 4 * 256, 0},
+        // "/" ends a name in a tag, but not in the document type.
+        {"<!DOCTYPE r [<!ELEMENT r (a/b)>]><r><a/b/></r>", 2, 5 + 3 * 256, 1},
+        {"<?xml version='1.1'?><r><a/><b/><a/><b\xC2\x85"
+         "c=''/></r>",
+         3, 3 + 3 * 256, 1},
+        {"<r><a\xC2/><r/><a\xC2\x85/></r>", 3, 4 + 3 * 256, 0},
+    };
+    for (const auto& c : cases) {
+        const MarkupCounts counts = countMarkup(c.text);
+        EXPECT_EQ(counts.distinctElementNames, c.distinctNames) << c.text;
+        EXPECT_EQ(counts.elementNameWeight, c.nameWeight) << c.text;
+        EXPECT_EQ(counts.attributes, c.attributes) << c.text;
+    }
+}
+
 TEST(MarkupGate, ReadsATextCutAnywhereWithoutFault) {
     const std::string text = "<!DOCTYPE r [<!ATTLIST r x CDATA '>'>]><r" + namespaceDeclarations(32) +
                              " a='>'><!--c--><![CDATA[<]]><?p?><a p0:x=\"1\"/></r>";
