@@ -1,12 +1,16 @@
 #include "util/xml/reading/xml_encoding_handler.h"
 
+#include <string_view>
+
 #include "util/text/strings.h"
 #include "util/xml/reading/transcoding.h"
 
 namespace tavo::util::xml {
 
-void XmlEncodingHandler::XMLDecl(const XMLCh* /*version*/, const XMLCh* encoding, const XMLCh* /*standalone*/,
+void XmlEncodingHandler::XMLDecl(const XMLCh* version, const XMLCh* encoding, const XMLCh* /*standalone*/,
                                  const XMLCh* /*actualEncoding*/) {
+    // The parser takes every other version for 1.0.
+    xml11_ = std::u16string_view(version) == u"1.1";
     encodingDeclared_ = encoding != nullptr && *encoding != 0;
     if (!encodingDeclared_ || expectedEncoding_.empty()) {
         return;
