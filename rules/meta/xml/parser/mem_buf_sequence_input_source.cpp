@@ -17,14 +17,6 @@ XMLSize_t BinMemSequenceInputStream::readBytes(XMLByte* target, XMLSize_t maxToR
     return delivered;
 }
 
-MemBufSequenceInputSource::MemBufSequenceInputSource(const XMLCh* sourceName, XmlVersion version)
-    : InputSource(sourceName), version_(version) {
-    if (version == XmlVersion::V1_1) {
-        // Xerces takes a text without a declaration for XML 1.0, and offers no other way to choose the version.
-        buffers_.emplace_back(R"(<?xml version="1.1"?>)");
-    }
-}
-
 xercesc::BinInputStream* MemBufSequenceInputSource::makeStream() const {
     return new (getMemoryManager()) BinMemSequenceInputStream(buffers_);
 }
