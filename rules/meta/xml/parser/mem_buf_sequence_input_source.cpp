@@ -18,6 +18,12 @@ XMLSize_t BinMemSequenceInputStream::readBytes(XMLByte* target, XMLSize_t maxToR
 }
 
 xercesc::BinInputStream* MemBufSequenceInputSource::makeStream() const {
+    if (version_ == XmlVersion::V1_1) {
+        // Xerces takes a text without a declaration for XML 1.0, and offers no other way to choose the version.
+        std::vector<std::string_view> parts{R"(<?xml version="1.1"?>)"};
+        parts.insert(parts.end(), buffers_.begin(), buffers_.end());
+        return new (getMemoryManager()) BinMemSequenceInputStream(std::move(parts));
+    }
     return new (getMemoryManager()) BinMemSequenceInputStream(buffers_);
 }
 

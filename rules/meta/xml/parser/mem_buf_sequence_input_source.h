@@ -31,12 +31,7 @@ public:
     /// The parser reads the buffers by the rules of `version`. For XML 1.1 they come behind a declaration of that
     /// version, on the first line, so that the lines that the parser counts stay those of the buffers.
     MemBufSequenceInputSource(const XMLCh* sourceName, XmlVersion version)
-        : InputSource(sourceName), version_(version) {
-        if (version == XmlVersion::V1_1) {
-            // Xerces takes a text without a declaration for XML 1.0, and offers no other way to choose the version.
-            buffers_.emplace_back(R"(<?xml version="1.1"?>)");
-        }
-    }
+        : InputSource(sourceName), version_(version) {}
 
     /// Appends a buffer. The bytes are not copied and must stay until the parse has ended.
     void addBuffer(std::string_view bytes) { buffers_.push_back(bytes); }
