@@ -16,9 +16,10 @@ public:
     explicit SXMLReader_tavo_kiwo_2017(const varnekrules_54_0::IMetaDatenartVZApp& metadaten)
         : reader_(metadaten, schemaAbbildung()) {}
 
-    void read(std::string_view xml, const varnekrules_54_0::XMLReaderErgebnis& ergebnis,
-              varnekrules_54_0::ILogger& logger, varnekrules_54_0::XMLFehlerListe& fehler) const override {
-        reader_.read(xml, ergebnis, logger, fehler);
+    void read(std::string_view xml, varnekrules_54_0::XmlVersion version,
+              const varnekrules_54_0::XMLReaderErgebnis& ergebnis, varnekrules_54_0::ILogger& logger,
+              varnekrules_54_0::XMLFehlerListe& fehler) const override {
+        reader_.read(xml, version, ergebnis, logger, fehler);
     }
 
 private:

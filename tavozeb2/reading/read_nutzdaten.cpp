@@ -83,12 +83,13 @@ bool readHeader(const XmlResultSet& header, ZEBDaten& block) {
 /// Turns what the envelope's pass found of each "Nutzdatenblock" into a block.
 class BlockReader {
 public:
-    /// The request has `requestSize` bytes.
+    /// The request has `requestSize` bytes, and its payloads are read by the rules of its `version`.
     BlockReader(iface::PluginHost& host, const rules::IXMLReader* reader, ReadMode mode, std::size_t blockCount,
-                std::size_t requestSize)
+                std::size_t requestSize, rules::XmlVersion version)
         : host_(host),
           reader_(reader),
           mode_(mode),
+          version_(version),
           progress_(host, iface::ProgressPhase::Reading, blockCount),
           pathsRoom_(rules::pathsRoom(requestSize)) {}
 
@@ -136,12 +137,13 @@ private:
             return TAVO_IO_FEHLER;
         }
         logInfo("Lese mit ZEB-XML Reader");
-        return readXml(host_, *payload, number, *reader_, block, mode_);
+        return readXml(host_, *payload, version_, number, *reader_, block, mode_);
     }
 
     iface::PluginHost& host_;
     const rules::IXMLReader* reader_;
     ReadMode mode_;
+    rules::XmlVersion version_;
     Progress progress_;
     std::unique_ptr<ZEBNutzdatenListe> blocks_ = std::make_unique<ZEBNutzdatenListe>();
     /// Each path that the request names is held once, for all its blocks.
@@ -175,13 +177,14 @@ ResultCode readNutzdaten(iface::PluginHost& host, iface::IProcessingRequest& req
     }
     request.setDatenTeilPosition(*datenTeil);
 
+    const rules::XmlVersion version = envelope.isXml11() ? rules::XmlVersion::V1_1 : rules::XmlVersion::V1_0;
     std::vector<XmlResultSet> elements = std::move(envelope).takeChildResults(blockPath);
     if (elements.empty()) {
         logError("Kein Nutzdatenblock in den XML-Daten gefunden");
         return TAVO_IO_PARSE_FEHLER;
     }
 
-    BlockReader blocks(host, reader, mode, elements.size(), request.getXml().size());
+    BlockReader blocks(host, reader, mode, elements.size(), request.getXml().size(), version);
     for (XmlResultSet& element : elements) {
         if (const ResultCode code = blocks.readNext(element); code != TAVO_OK) {
             return code;

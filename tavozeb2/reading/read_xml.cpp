@@ -35,11 +35,11 @@ bool keepAliases(const ZEBDaten& aliases, ZEBDaten& block) {
     return true;
 }
 
-void readInto(ZEBDaten& block, PayloadExtras& extras, std::string_view payload, const rules::IXMLReader& reader,
-              rules::ILogger& logger, ReadMode mode) {
+void readInto(ZEBDaten& block, PayloadExtras& extras, std::string_view payload, rules::XmlVersion version,
+              const rules::IXMLReader& reader, rules::ILogger& logger, ReadMode mode) {
     logDebug("Beginne einlesen XML...");
-    reader.read(payload, {&extras.steuerung, &block, &extras.texts, &extras.aliases, &extras.rabeDaten}, logger,
-                extras.fehler);
+    reader.read(payload, version, {&extras.steuerung, &block, &extras.texts, &extras.aliases, &extras.rabeDaten},
+                logger, extras.fehler);
     block.setTextMap(extras.texts);
     if (mode == ReadMode::Erklaerung) {
         block.setRabeDaten(std::move(extras.rabeDaten));
@@ -65,7 +65,7 @@ ResultCode reportReaderFindings(const rules::XMLFehlerListe& fehler) {
 
 }  // namespace
 
-ResultCode readXml(iface::PluginHost& host, std::string_view payload, std::size_t number,
+ResultCode readXml(iface::PluginHost& host, std::string_view payload, rules::XmlVersion version, std::size_t number,
                    const rules::IXMLReader& reader, ZEBDaten& block, ReadMode mode) {
     const TraceScope trace(LogLevel::Debug, "tavo::zeb2::readXml");
     logDebug("nutzdatenIdx=", number);
@@ -73,7 +73,7 @@ ResultCode readXml(iface::PluginHost& host, std::string_view payload, std::size_
     PayloadExtras extras;
     ZebLoggerAdapter logger(host);
     try {
-        passingHostFailures([&] { readInto(block, extras, payload, reader, logger, mode); });
+        passingHostFailures([&] { readInto(block, extras, payload, version, reader, logger, mode); });
     } catch (const rules::XMLException& error) {
         logError("XMLException aufgetreten, Nachricht: ", error.what());
         return TAVO_IO_PARSE_FEHLER;

@@ -18,8 +18,9 @@ enum class ReadMode {
 
 /// Reads the content of one "Nutzdaten" element into `block`, and describes a failure in the log. `number` counts the
 /// blocks from 1. The payload is a part of a request that the envelope's pass has read whole, and so holds no more
-/// namespace declarations or prefixed attributes than that pass allows.
-ResultCode readXml(iface::PluginHost& host, std::string_view payload, std::size_t number,
+/// namespace declarations or prefixed attributes than that pass allows; it is read by the rules of the request's
+/// `version`.
+ResultCode readXml(iface::PluginHost& host, std::string_view payload, rules::XmlVersion version, std::size_t number,
                    const rules::IXMLReader& reader, ZEBDaten& block, ReadMode mode);
 
 }  // namespace tavo::zeb2

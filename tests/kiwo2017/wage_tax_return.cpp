@@ -68,7 +68,7 @@ DatenImpl readPayload(const Values& values) {
     XMLFehlerListe fehler;
     const std::string xml =
         element(formName, contentOf("/Anmeldungssteuern", values), R"( art="Kiwo" version="201701")");
-    QXMLReader(true).read(xml, {&steering, &daten}, logger, fehler);
+    QXMLReader(true).read(xml, XmlVersion::V1_0, {&steering, &daten}, logger, fehler);
     EXPECT_EQ(fehler, XMLFehlerListe());
     return daten;
 }

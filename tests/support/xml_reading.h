@@ -60,9 +60,9 @@ struct RecordingSteering : ISteuerungsInformation, IRabeDaten {
 
 /// One read, with everything that came of it.
 struct Reading {
-    Reading(const IXMLReader& reader, std::string_view xml) {
+    Reading(const IXMLReader& reader, std::string_view xml, XmlVersion version = XmlVersion::V1_0) {
         try {
-            reader.read(xml, {&steering, &daten, &textwerte, &aliase, &steering}, logger, fehler);
+            reader.read(xml, version, {&steering, &daten, &textwerte, &aliase, &steering}, logger, fehler);
         } catch (const XMLException& exception) {
             failure = exception.what();
         }

@@ -100,6 +100,7 @@ void readProlog(XmlParseState& state, std::string_view xml, std::string_view exp
         state.locator = locatorReceiver.locator();
     }
     state.encoding = encodingHandler.getDeclaredEncoding();
+    state.xml11 = encodingHandler.isXml11();
 }
 
 std::string messageOf(const xercesc::XMLException& error, const XmlParseState& state) {
@@ -225,7 +226,7 @@ XmlResultSet collectXmlResultSet(std::string_view xml, const XmlQuery& query, Tr
                         handler.takeEntries()};
             }
         }
-        return {handler.takeEntries(), state.encoding, encodingHandler.isEncodingDeclared()};
+        return {handler.takeEntries(), state.encoding, encodingHandler.isEncodingDeclared(), state.xml11};
     } catch (const xercesc::XMLException& error) {
         return {XmlStatus::ParserError, messageOf(error, state), encodingHandler.isEncodingDeclared()};
     } catch (const xercesc::SAXParseException& error) {

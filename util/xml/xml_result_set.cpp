@@ -20,8 +20,10 @@ auto convertEach(const std::vector<Item>& items, Convert convert) {
 
 }  // namespace
 
-XmlResultSet::XmlResultSet(std::vector<XmlResultEntry> entries, const std::string& encoding, bool encodingDeclared)
+XmlResultSet::XmlResultSet(std::vector<XmlResultEntry> entries, const std::string& encoding, bool encodingDeclared,
+                           bool xml11)
     : XmlResultSet(XmlStatus::Ok, {}, encodingDeclared, std::move(entries)) {
+    xml11_ = xml11;
     if (makeTranscoder(encoding) == nullptr) {
         status_ = XmlStatus::WrongEncoding;
         message_ = "Konnte Transcoder fuer \"" + encoding + "\" nicht initialisieren";
@@ -100,7 +102,9 @@ std::vector<NamespaceMap> XmlResultSet::getNamespaces(Key query) const {
 XmlResultSet XmlResultSet::getChildResult(Key query) const {
     const auto& childSets = entry(query).childSets;
     if (childSets.empty()) {
-        return {XmlStatus::NoResults, "No results", encodingDeclared_};
+        XmlResultSet none(XmlStatus::NoResults, "No results", encodingDeclared_);
+        none.xml11_ = xml11_;
+        return none;
     }
     return childResult(childSets.front());
 }
@@ -134,6 +138,7 @@ XmlResultSet XmlResultSet::childResult(const Entries& childSet) const {
     XmlResultSet child;
     child.entries_ = std::shared_ptr<const Entries>(entries_, &childSet);
     child.encodingDeclared_ = encodingDeclared_;
+    child.xml11_ = xml11_;
     return child;
 }
 

@@ -79,7 +79,7 @@ public:
 
     XmlResultSet() = default;
     /// A result; its status is WrongEncoding when the parser has no transcoder for the document's encoding.
-    XmlResultSet(std::vector<XmlResultEntry> entries, const std::string& encoding, bool encodingDeclared);
+    XmlResultSet(std::vector<XmlResultEntry> entries, const std::string& encoding, bool encodingDeclared, bool xml11);
     /// An error, with the entries that were collected before it.
     XmlResultSet(XmlStatus status, std::string message, bool encodingDeclared,
                  std::vector<XmlResultEntry> entries = {});
@@ -89,6 +89,9 @@ public:
     const std::string& getErrorMessage() const { return message_; }
     /// Whether the document's XML declaration names an encoding.
     bool isEncodingDeclared() const { return encodingDeclared_; }
+    /// Whether the document declares XML 1.1. Its raw values are then slices of a text that the parser read by the
+    /// rules of that version, and whoever parses one again must read it by the same rules.
+    bool isXml11() const { return xml11_; }
 
     /// The position of the first query with this path that has matched, or npos.
     std::size_t indexOf(std::string_view path) const;
@@ -130,6 +133,7 @@ private:
     std::string message_;
     XmlStatus status_ = XmlStatus::Ok;
     bool encodingDeclared_ = false;
+    bool xml11_ = false;
 };
 
 }  // namespace tavo::util::xml

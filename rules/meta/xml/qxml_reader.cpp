@@ -54,10 +54,10 @@ QXMLReader::QXMLReader(std::string defaultArt, std::string defaultArtTrigger, bo
 
 QXMLReader::~QXMLReader() = default;
 
-void QXMLReader::read(std::string_view xml, const XMLReaderErgebnis& ergebnis, ILogger& logger,
+void QXMLReader::read(std::string_view xml, XmlVersion version, const XMLReaderErgebnis& ergebnis, ILogger& logger,
                       XMLFehlerListe& fehler) const try {
     checkArguments(xml, ergebnis);
-    MemBufSequenceInputSource input(u"");
+    MemBufSequenceInputSource input(u"", version);
     addPayload(input, xml, settings_.wrapNutzdaten);
 
     std::unique_ptr<SaxDriver> driver = takeDriver();

@@ -41,7 +41,7 @@ public:
     /// Needs `SteuerungsInformation` and `Daten` (else `std::invalid_argument`); fills `Aliase` and `RabeDaten` where
     /// given. A missing version and attributes that are not allowed go to `fehler`. An empty text is a
     /// `std::runtime_error`.
-    void read(std::string_view xml, const XMLReaderErgebnis& ergebnis, ILogger& logger,
+    void read(std::string_view xml, XmlVersion version, const XMLReaderErgebnis& ergebnis, ILogger& logger,
               XMLFehlerListe& fehler) const override;
 
 private:

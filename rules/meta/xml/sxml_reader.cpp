@@ -20,7 +20,7 @@ XMLException parseFailure(const IMetaDatenartVZApp& metadaten, const std::string
 
 }  // namespace
 
-void SXMLReader::read(std::string_view xml, const XMLReaderErgebnis& ergebnis, ILogger& logger,
+void SXMLReader::read(std::string_view xml, XmlVersion version, const XMLReaderErgebnis& ergebnis, ILogger& logger,
                       XMLFehlerListe& fehler) const {
     if (ergebnis.Daten == nullptr) {
         throw std::invalid_argument("Uebergebene XMLReaderErgebnis#Daten darf nicht NULL sein");
@@ -28,7 +28,7 @@ void SXMLReader::read(std::string_view xml, const XMLReaderErgebnis& ergebnis, I
     if (logger.isDebugEnabled()) {
         logger.debug(std::string("Nutzdaten: ").append(xml));
     }
-    MemBufSequenceInputSource input(u"dummy");
+    MemBufSequenceInputSource input(u"dummy", version);
     input.addBuffer(xml);
 
     SaxDriver driver;

@@ -18,7 +18,7 @@ public:
 
     /// Needs `Daten` (else `std::invalid_argument`); fills `SteuerungsInformation` and `Textwerte` where given.
     /// What the table does not know, and indices that conflict, go to `fehler` and to the log.
-    void read(std::string_view xml, const XMLReaderErgebnis& ergebnis, ILogger& logger,
+    void read(std::string_view xml, XmlVersion version, const XMLReaderErgebnis& ergebnis, ILogger& logger,
               XMLFehlerListe& fehler) const override;
 
 private:

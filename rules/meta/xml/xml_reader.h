@@ -37,6 +37,13 @@ constexpr std::size_t pathsRoom(std::size_t bytes) {
     return std::size_t{8} * 1024 * 1024 + 2 * bytes;
 }
 
+/// The rules by which a text is read.
+enum class XmlVersion {
+    V1_0,
+    /// NEL, LINE SEPARATOR and CR NEL end lines, and NEL and LINE SEPARATOR separate names and attributes in a tag.
+    V1_1,
+};
+
 /// The faults that did not stop a read, in document order: first the code, second the message.
 using XMLFehlerListe = std::vector<std::pair<std::string, std::string>>;
 
@@ -45,12 +52,14 @@ class IXMLReader {
 public:
     virtual ~IXMLReader() = default;
 
-    /// Hands what `xml` holds to the receivers of `ergebnis` as it is found, and appends to `fehler`.
+    /// Hands what `xml` holds to the receivers of `ergebnis` as it is found, and appends to `fehler`. `version` is that
+    /// of the document that `xml` was cut from, which then carries no XML declaration of its own; a whole document is
+    /// read with `XmlVersion::V1_0` and may declare its own.
     ///
     /// Throws `XMLException` when the text is not well-formed, declares an entity or attributes beyond all measure, or
     /// has a path of more than 256 levels or 4096 bytes or distinct paths beyond `pathsRoom`; and when a receiver
     /// throws. What was handed over until then stays.
-    virtual void read(std::string_view xml, const XMLReaderErgebnis& ergebnis, ILogger& logger,
+    virtual void read(std::string_view xml, XmlVersion version, const XMLReaderErgebnis& ergebnis, ILogger& logger,
                       XMLFehlerListe& fehler) const = 0;
 };
 

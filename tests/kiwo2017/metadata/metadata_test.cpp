@@ -81,7 +81,8 @@ TEST(StandardXml, CarriesEveryFieldThereAndBack) {
     std::map<std::string, std::string> extras;
     LoggerImpl logger;
     XMLFehlerListe fehler;
-    valueOf(meta, keys::datenart::xmlReader)->read(xml, {.Daten = &read, .Textwerte = &extras}, logger, fehler);
+    valueOf(meta, keys::datenart::xmlReader)
+        ->read(xml, XmlVersion::V1_0, {.Daten = &read, .Textwerte = &extras}, logger, fehler);
 
     EXPECT_THAT(fehler, testing::IsEmpty());
     EXPECT_EQ(contentOf(read), contentOf(written));

@@ -136,12 +136,13 @@ TEST_F(Reading, OnlyDeclarationDataKeepAliasesAndRabeData) {
 
 TEST_F(Reading, AnAliasNeedsABlockThatCanTakeIt) {
     ZEBDaten& plain = addBlock();
-    EXPECT_EQ(readXml(host, payload, 1, reader, plain, ReadMode::Erklaerung), TAVO_OK);
+    EXPECT_EQ(readXml(host, payload, rules::XmlVersion::V1_0, 1, reader, plain, ReadMode::Erklaerung), TAVO_OK);
     EXPECT_EQ(plain.getVersion(), "7");
 
     ZEBEErklDaten taken;
     taken.addPrivateKennnummer(ZEBIdentifier("/A/B", {1, 2}), "earlier");
-    EXPECT_EQ(readXml(host, payload, 1, reader, taken, ReadMode::Erklaerung), TAVO_GLOBAL_UNKNOWN);
+    EXPECT_EQ(readXml(host, payload, rules::XmlVersion::V1_0, 1, reader, taken, ReadMode::Erklaerung),
+              TAVO_GLOBAL_UNKNOWN);
     EXPECT_THAT(host.errors, ElementsAre("Nutzdaten liegen nicht im erwartetem Typ vor.",
                                          StartsWith("Laufzeitfehler aufgetreten, Nachricht: Unter /A/B ist bereits")));
 }

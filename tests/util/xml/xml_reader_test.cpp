@@ -160,6 +160,28 @@ TEST(XmlReader, RemovesCommentsBeforeItDecodes) {
                 testing::Throws<ParseException>(testing::Property(&ParseException::getPath, "a[1]")));
 }
 
+TEST(XmlReader, TellsWhetherTheDocumentIsXml11) {
+    const struct {
+        const char* xml;
+        bool xml11;
+    } cases[] = {
+        {"<a><b/></a>", false},
+        {"<?xml version='1.0'?><a><b/></a>", false},
+        {"<?xml version=\"1.1\" encoding='UTF-8'?><a><b/></a>", true},
+        {"\xEF\xBB\xBF<?xml version='1.1'?>\xC2\x85<a\xC2\x85><b/></a>", true},
+        // The parser reads a version that it does not know by the rules of 1.0.
+        {"<?xml version='1.2'?><a><b/></a>", false},
+    };
+    for (const auto& c : cases) {
+        const XmlResultSet result = read(c.xml, "a");
+        EXPECT_FALSE(result.hasError()) << c.xml << ": " << result.getErrorMessage();
+        EXPECT_EQ(result.isXml11(), c.xml11) << c.xml;
+        EXPECT_EQ(result.getChildResult(Key(0)).isXml11(), c.xml11) << c.xml;
+    }
+    EXPECT_TRUE(read("<?xml version='1.2'?><a\xC2\x85/>", "a").hasError());
+    EXPECT_FALSE(read("<?xml version='1.1'?><a\xC2\x85/>", "a").hasError());
+}
+
 TEST(XmlReader, ChecksTheDeclaredEncoding) {
     const auto wrong = read("<?xml version='1.0' encoding='ISO-8859-1'?><a>1</a>", "a");
     EXPECT_EQ(wrong.getStatus(), XmlStatus::WrongEncoding);
@@ -175,7 +197,7 @@ TEST(XmlReader, ChecksTheDeclaredEncoding) {
     const std::u16string utf16 = u"\uFEFF<a>x</a>";
     EXPECT_EQ(readRawXmlString({reinterpret_cast<const char*>(utf16.data()), 2 * utf16.size()}, "a"),
               std::string("x\0", 2));
-    EXPECT_EQ(XmlResultSet(std::vector<XmlResultEntry>(), "x", true).getErrorMessage(),
+    EXPECT_EQ(XmlResultSet(std::vector<XmlResultEntry>(), "x", true, false).getErrorMessage(),
               "Konnte Transcoder fuer \"x\" nicht initialisieren");
 }
 

@@ -1,5 +1,7 @@
 #include "util/xml/reading/xml_encoding_handler.h"
 
+#include <string_view>
+
 #include "util/text/strings.h"
 #include "util/xml/reading/transcoding.h"
 
@@ -14,8 +16,10 @@ bool isUtf16(std::string_view encoding) {
 
 }  // namespace
 
-void XmlEncodingHandler::XMLDecl(const XMLCh* /*version*/, const XMLCh* encoding, const XMLCh* /*standalone*/,
+void XmlEncodingHandler::XMLDecl(const XMLCh* version, const XMLCh* encoding, const XMLCh* /*standalone*/,
                                  const XMLCh* /*actualEncoding*/) {
+    // The parser takes every other version for 1.0.
+    xml11_ = std::u16string_view(version) == u"1.1";
     encodingDeclared_ = encoding != nullptr && *encoding != 0;
     if (!encodingDeclared_ || expectedEncoding_.empty()) {
         return;

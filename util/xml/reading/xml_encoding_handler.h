@@ -36,7 +36,7 @@ public:
     void XMLDecl(const XMLCh*, const XMLCh*, const XMLCh*, const XMLCh*) override {}
 };
 
-/// Checks the encoding that the XML declaration names. An empty expectation accepts any.
+/// Checks the encoding that the XML declaration names, and notes its version. An empty expectation accepts any.
 class XmlEncodingHandler final : public AbstractXmlDocumentHandler {
 public:
     XmlEncodingHandler(xercesc::XMLTranscoder& transcoder, std::string_view expectedEncoding)
@@ -54,6 +54,8 @@ public:
     std::optional<std::string> refusalOf(const XmlDeclaration& declaration) const;
 
     bool isEncodingDeclared() const { return encodingDeclared_; }
+    /// Whether the text declares XML 1.1, by whose rules the parser then reads it.
+    bool isXml11() const { return xml11_; }
     /// "UTF-8" unless an encoding was both expected and declared.
     const std::string& getDeclaredEncoding() const { return declaredEncoding_; }
 
@@ -65,6 +67,7 @@ private:
     std::string expectedEncoding_;
     std::string declaredEncoding_ = "UTF-8";
     bool encodingDeclared_ = false;
+    bool xml11_ = false;
 };
 
 }  // namespace tavo::util::xml

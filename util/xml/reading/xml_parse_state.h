@@ -61,6 +61,7 @@ struct XmlParseState {
     /// Whether the parser has stopped at an error that bytes which are not UTF-8 may have caused.
     bool notUtf8 = false;
     std::string encoding = "UTF-8";
+    bool xml11 = false;
     std::vector<OpenElement> openElements;
     SiblingCounter siblings;
 };

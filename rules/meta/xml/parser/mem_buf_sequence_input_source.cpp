@@ -32,6 +32,12 @@ MemBufSequenceInputSource::~MemBufSequenceInputSource() {
 }
 
 xercesc::BinInputStream* MemBufSequenceInputSource::makeStream() const {
+    if (version_ == XmlVersion::V1_1) {
+        // Xerces takes a text without a declaration for XML 1.0, and offers no other way to choose the version.
+        std::vector<std::string_view> parts{R"(<?xml version="1.1"?>)"};
+        parts.insert(parts.end(), buffers_.begin(), buffers_.end());
+        return new BinMemSequenceInputStream(std::move(parts), liveStreams_);
+    }
     return new BinMemSequenceInputStream(buffers_, liveStreams_);
 }
 

@@ -7,6 +7,8 @@
 #include <xercesc/sax/InputSource.hpp>
 #include <xercesc/util/BinInputStream.hpp>
 
+#include "rules/meta/xml/xml_reader.h"
+
 namespace varnekrules_54_0 {
 
 /// Delivers several memory buffers as if they were one. It borrows their bytes.
@@ -36,7 +38,10 @@ private:
 /// Parser input made of memory buffers, so that a text can be parsed where it lies with a few bytes around it.
 class MemBufSequenceInputSource final : public xercesc::InputSource {
 public:
-    explicit MemBufSequenceInputSource(const XMLCh* sourceName) : InputSource(sourceName) {}
+    /// The parser reads the buffers by the rules of `version`. For XML 1.1 they come behind a declaration of that
+    /// version, on the first line, so that the lines that the parser counts stay those of the buffers.
+    MemBufSequenceInputSource(const XMLCh* sourceName, XmlVersion version)
+        : InputSource(sourceName), version_(version) {}
     MemBufSequenceInputSource(const MemBufSequenceInputSource&) = delete;
     MemBufSequenceInputSource& operator=(const MemBufSequenceInputSource&) = delete;
     /// Deletes each stream that the parser left behind: Xerces does not delete the stream that it was taking over
@@ -49,8 +54,11 @@ public:
     /// The parser owns the stream.
     xercesc::BinInputStream* makeStream() const override;
 
+    XmlVersion version() const { return version_; }
+
 private:
     std::vector<std::string_view> buffers_;
+    XmlVersion version_;
     /// The streams that this source made and that nobody has deleted yet.
     mutable std::vector<BinMemSequenceInputStream*> liveStreams_;
 };

@@ -91,9 +91,10 @@ private:
 SaxDriver::SaxDriver() = default;
 SaxDriver::~SaxDriver() = default;
 
-std::optional<std::string> SaxDriver::parse(const xercesc::InputSource& input, NutzdatenHandler& handler) {
+std::optional<std::string> SaxDriver::parse(const MemBufSequenceInputSource& input, NutzdatenHandler& handler) {
     // A parser that has met many names over its parses is renewed, so that it holds no more than one parse adds.
-    if (!parser_ || parser_->hasMetXml11() || parser_->namesMet() > maxElementNames) {
+    const bool wouldReadAsXml11 = parser_ && parser_->hasMetXml11() && input.version() == XmlVersion::V1_0;
+    if (!parser_ || wouldReadAsXml11 || parser_->namesMet() > maxElementNames) {
         parser_ = std::make_unique<Parser>();
     }
     parser_->beginParse();

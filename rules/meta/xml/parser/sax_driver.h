@@ -4,8 +4,7 @@
 #include <optional>
 #include <string>
 
-#include <xercesc/sax/InputSource.hpp>
-
+#include "rules/meta/xml/parser/mem_buf_sequence_input_source.h"
 #include "rules/meta/xml/parser/nutzdaten_handler.h"
 #include "rules/meta/xml/parser/universal_string_transcoder.h"
 
@@ -21,9 +20,9 @@ public:
     /// For the handlers of this driver's parses.
     UniversalStringTranscoder& transcoder() { return transcoder_; }
 
-    /// Runs `handler` over `input`, and answers the reason when the parse fails or the handler throws. A lack of memory
-    /// leaves as `std::bad_alloc`, and a `CallerFailure` as it is.
-    [[nodiscard]] std::optional<std::string> parse(const xercesc::InputSource& input, NutzdatenHandler& handler);
+    /// Runs `handler` over `input`, by the rules of its version, and answers the reason when the parse fails or the
+    /// handler throws. A lack of memory leaves as `std::bad_alloc`, and a `CallerFailure` as it is.
+    [[nodiscard]] std::optional<std::string> parse(const MemBufSequenceInputSource& input, NutzdatenHandler& handler);
 
 private:
     class Parser;

@@ -144,6 +144,49 @@ TEST(QXMLReader, TreatsTheModelRootAsItsSettingsSay) {
     }
 }
 
+TEST(QXMLReader, ReadsAPayloadByTheRulesOfTheVersionOfItsDocument) {
+    // In XML 1.1, NEL, LINE SEPARATOR and CR NEL end a line, which the parser hands over as LF, and separate the names
+    // and attributes of a tag; in XML 1.0, NEL and LINE SEPARATOR are characters like any other.
+    const std::string tag =
+        "<W\xC2\x85version='1'\xE2\x80\xA8"
+        "art='A'\r\xC2\x85><A\xC2\x85>1</A\xE2\x80\xA8></W\r\xC2\x85>";
+    const std::string values =
+        "<W version='1'><A>a\xC2\x85"
+        "b\xE2\x80\xA8"
+        "c\r\xC2\x85"
+        "d</A></W>";
+    const struct {
+        XmlVersion version;
+        std::string xml;
+        Lines values;
+        std::string art;
+        bool fails;
+    } cases[] = {
+        {XmlVersion::V1_1, tag, {"/W/A[1,1]=1"}, "A", false},
+        {XmlVersion::V1_1, values, {"/W/A[1,1]=a\nb\nc\nd"}, "W", false},
+        // An attribute's line end becomes a space, as LF does.
+        {XmlVersion::V1_1, "<W version='1' art='x\xC2\x85y\xE2\x80\xA8z'/>", {"/W[1]="}, "x y z", false},
+        {XmlVersion::V1_0, tag, {}, "", true},
+        {XmlVersion::V1_0,
+         values,
+         {"/W/A[1,1]=a\xC2\x85"
+          "b\xE2\x80\xA8"
+          "c\n\xC2\x85"
+          "d"},
+         "W",
+         false},
+        {XmlVersion::V1_0, "<W version='1' art='x\xC2\x85y'/>", {"/W[1]="}, "x\xC2\x85y", false},
+    };
+    // One reader for all, so that each read meets a parser that has read the one before.
+    const QXMLReader reader(true);
+    for (const auto& c : cases) {
+        const Reading reading(reader, c.xml, c.version);
+        EXPECT_EQ(reading.failure.empty(), !c.fails) << c.xml << ": " << reading.failure;
+        EXPECT_EQ(reading.daten.lines, c.values) << c.xml;
+        EXPECT_EQ(reading.steering.art, c.art) << c.xml;
+    }
+}
+
 TEST(QXMLReader, FailsOnMalformedTextAndKeepsWhatCameBefore) {
     const QXMLReader reader(true);
     const Reading reading(reader, "<W version='1'><A>1</A></W><W/>");
@@ -169,11 +212,11 @@ TEST(QXMLReader, TurnsTheExceptionOfAReceiverIntoAParseFailure) {
     const QXMLReader reader(true);
     EXPECT_THAT(
         [&] {
-            reader.read("<W/>", {&steering, &daten}, logger, fehler);
+            reader.read("<W/>", XmlVersion::V1_0, {&steering, &daten}, logger, fehler);
         },
         ThrowsMessage<XMLException>(parseFailure + "Unexpected Exception\n"));
-    EXPECT_THROW(reader.read("<W/>", {&steering, nullptr}, logger, fehler), std::invalid_argument);
-    EXPECT_THROW(reader.read("<W/>", {nullptr, &daten}, logger, fehler), std::invalid_argument);
+    EXPECT_THROW(reader.read("<W/>", XmlVersion::V1_0, {&steering, nullptr}, logger, fehler), std::invalid_argument);
+    EXPECT_THROW(reader.read("<W/>", XmlVersion::V1_0, {nullptr, &daten}, logger, fehler), std::invalid_argument);
 }
 
 TEST(QXMLReader, LetsALackOfMemoryLeave) {
@@ -184,7 +227,7 @@ TEST(QXMLReader, LetsALackOfMemoryLeave) {
     LoggerImpl logger;
     XMLFehlerListe fehler;
     const QXMLReader reader(true);
-    EXPECT_THROW(reader.read("<W/>", {&steering, &daten}, logger, fehler), std::bad_alloc);
+    EXPECT_THROW(reader.read("<W/>", XmlVersion::V1_0, {&steering, &daten}, logger, fehler), std::bad_alloc);
 }
 
 TEST(QXMLReader, RefusesEntityDeclarationsAndLoadsNothing) {
@@ -339,8 +382,8 @@ TEST(QXMLReader, LogsNothingAtALevelThatIsOff) {
     RecordingLogger logger;
     logger.enabled = false;
     XMLFehlerListe fehler;
-    QXMLReader(true).read("<W>1</W>", {&steering, &daten}, logger, fehler);
-    EXPECT_THROW(QXMLReader(true).read("<W>", {&steering, &daten}, logger, fehler), XMLException);
+    QXMLReader(true).read("<W>1</W>", XmlVersion::V1_0, {&steering, &daten}, logger, fehler);
+    EXPECT_THROW(QXMLReader(true).read("<W>", XmlVersion::V1_0, {&steering, &daten}, logger, fehler), XMLException);
     EXPECT_THAT(logger.lines, IsEmpty());
 }
 

@@ -76,9 +76,9 @@ TEST(SXMLReader, HandsOnTheVersionAndExtraDataWhereWanted) {
 
     const SXMLReader reader(sampleDatenart(), sample::schemaAbbildung);
     RecordingDaten daten;
-    reader.read(xml, {.Daten = &daten}, reading.logger, reading.fehler);
+    reader.read(xml, XmlVersion::V1_0, {.Daten = &daten}, reading.logger, reading.fehler);
     EXPECT_EQ(daten.lines, reading.daten.lines);
-    EXPECT_THROW(reader.read(xml, {}, reading.logger, reading.fehler), std::invalid_argument);
+    EXPECT_THROW(reader.read(xml, XmlVersion::V1_0, {}, reading.logger, reading.fehler), std::invalid_argument);
 }
 
 TEST(SXMLReader, ReportsWhatTheTableDoesNotKnowAndGoesOn) {
@@ -178,7 +178,7 @@ TEST(SXMLReader, NamesTheDataTypeInAFailureEvenWithoutAppVersion) {
         DatenImpl daten;
         LoggerImpl logger;
         XMLFehlerListe fehler;
-        EXPECT_THAT([&] { SXMLReader(*metadaten, {}).read("<", {.Daten = &daten}, logger, fehler); },
+        EXPECT_THAT([&] { SXMLReader(*metadaten, {}).read("<", XmlVersion::V1_0, {.Daten = &daten}, logger, fehler); },
                     testing::Throws<XMLException>(AllOf(testing::Property(&XMLException::getAnwendung, "tavo"),
                                                         testing::Property(&XMLException::getAppVersion, appVersion),
                                                         testing::Property(&XMLException::getDatenart, "Muster"))));

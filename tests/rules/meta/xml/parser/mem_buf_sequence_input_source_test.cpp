@@ -9,7 +9,7 @@ namespace varnekrules_54_0 {
 namespace {
 
 TEST(MemBufSequenceInputSource, ReadsAcrossItsBuffers) {
-    MemBufSequenceInputSource source(u"");
+    MemBufSequenceInputSource source(u"", XmlVersion::V1_0);
     for (const char* buffer : {"abc", "", "defghij"}) {
         source.addBuffer(buffer);
     }
