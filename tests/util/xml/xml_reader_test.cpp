@@ -261,6 +261,10 @@ TEST(XmlReader, SaysWhereAnElementHasTooManyNamespaces) {
         {withDefaultNamespaces(17),
          "Fehler beim Einlesen der XML-Daten: Das Element in Zeile 1 Spalte 361 liegt im Bereich von mehr als 32 "
          "Namensraum-Deklarationen"},
+        // XML 1.1 ends lines at NEL and LINE SEPARATOR too, and at CR NEL once.
+        {"<?xml version='1.1'?>\u0085<r>\r\u0085\u2028 <a" + namespaceDeclarations(33) + "/></r>",
+         "Fehler beim Einlesen der XML-Daten: Das Element in Zeile 4 Spalte 2 liegt im Bereich von mehr als 32 "
+         "Namensraum-Deklarationen"},
         {"<!DOCTYPE r [\n<!ELEMENT r (a" + repeated("|a", 4'096) + ")>]><r/>",
          "Fehler beim Einlesen der XML-Daten: Die Deklaration in Zeile 2 Spalte 1 bringt die Namen in den "
          "Inhaltsmodellen ueber 4096"},
