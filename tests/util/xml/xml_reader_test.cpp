@@ -313,6 +313,8 @@ TEST(XmlReader, RefusesEveryByteThatIsNotUtf8WhereverItStands) {
         R"(Falsches Encoding der XML-Daten: "ISO-8859-1". Erwartetes Encoding ist "UTF-8")";
     const std::string utf16 = R"(Falsches Encoding der XML-Daten in Zeile 1 Spalte 1: "UTF-16". Erwartetes Encoding )"
                               R"(ist "UTF-8")";
+    const std::string utf32 = R"(Falsches Encoding der XML-Daten in Zeile 1 Spalte 1: "UTF-32". Erwartetes Encoding )"
+                              R"(ist "UTF-8")";
     const struct {
         std::string xml;
         XmlStatus status;
@@ -346,6 +348,8 @@ TEST(XmlReader, RefusesEveryByteThatIsNotUtf8WhereverItStands) {
          notUtf8("Zeile 1 Spalte 42", "E4")},
         {"\xFE\xFF\0<\0a\0/\0>"s, XmlStatus::WrongEncoding, utf16},
         {"\xFF\xFE<\0a\0>\0\xFC\0<\0/\0a\0>\0"s, XmlStatus::WrongEncoding, utf16},
+        {"\xFF\xFE\0\0<\0\0\0a\0\0\0/\0\0\0>\0\0\0"s, XmlStatus::WrongEncoding, utf32},
+        {"\0\0\xFE\xFF\0\0\0<\0\0\0a\0\0\0/\0\0\0>"s, XmlStatus::WrongEncoding, utf32},
     };
     for (const auto& c : cases) {
         const XmlResultSet result = read(c.xml, "/a");

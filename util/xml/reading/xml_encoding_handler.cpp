@@ -8,10 +8,19 @@
 namespace tavo::util::xml {
 namespace {
 
-bool isUtf16(std::string_view encoding) {
-    constexpr std::string_view utf16 = "UTF-16";
+/// The encoding that a byte-order mark of UTF-16 or UTF-32 at the start of a text names; empty for none. That of
+/// UTF-32 in little-endian order begins with that of UTF-16.
+std::string_view markedEncoding(std::string_view text) {
+    using namespace std::string_view_literals;
+    if (text.starts_with("\xFF\xFE\0\0"sv) || text.starts_with("\0\0\xFE\xFF"sv)) {
+        return "UTF-32";
+    }
+    return text.starts_with("\xFE\xFF") || text.starts_with("\xFF\xFE") ? "UTF-16" : "";
+}
+
+bool isOfFamily(std::string_view encoding, std::string_view family) {
     const std::string name = trim(encoding);
-    return compareIgnoreCase(std::string_view(name).substr(0, utf16.size()), utf16) == 0;
+    return compareIgnoreCase(std::string_view(name).substr(0, family.size()), family) == 0;
 }
 
 }  // namespace
@@ -31,11 +40,10 @@ void XmlEncodingHandler::XMLDecl(const XMLCh* version, const XMLCh* encoding, co
 }
 
 void XmlEncodingHandler::checkByteOrderMark(std::string_view text) const {
-    const bool marksUtf16 = text.starts_with("\xFE\xFF") || text.starts_with("\xFF\xFE");
-    if (marksUtf16 && !expectedEncoding_.empty() && !isUtf16(expectedEncoding_)) {
-        throw WrongEncodingException(R"(Falsches Encoding der XML-Daten in Zeile 1 Spalte 1: "UTF-16". Erwartetes )"
-                                     "Encoding ist \"" +
-                                     expectedEncoding_ + '"');
+    const std::string_view marked = markedEncoding(text);
+    if (!marked.empty() && !expectedEncoding_.empty() && !isOfFamily(expectedEncoding_, marked)) {
+        throw WrongEncodingException(R"(Falsches Encoding der XML-Daten in Zeile 1 Spalte 1: ")" + std::string(marked) +
+                                     R"(". Erwartetes Encoding ist ")" + expectedEncoding_ + '"');
     }
 }
 
