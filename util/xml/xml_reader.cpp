@@ -78,7 +78,7 @@ bool readsAsUtf8(std::string_view expectedEncoding) {
 /// Begins the parse, and reads what stands before the root element.
 void readProlog(XmlParseState& state, std::string_view xml, std::string_view expectedEncoding,
                 XmlEncodingHandler& encodingHandler) {
-    encodingHandler.checkByteOrderMark(xml);
+    encodingHandler.checkFirstBytes(xml);
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), u"XML Document");
     source.setCopyBufToStream(false);
     if (!expectedEncoding.empty()) {

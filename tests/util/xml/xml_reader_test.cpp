@@ -350,6 +350,10 @@ TEST(XmlReader, RefusesEveryByteThatIsNotUtf8WhereverItStands) {
         {"\xFF\xFE<\0a\0>\0\xFC\0<\0/\0a\0>\0"s, XmlStatus::WrongEncoding, utf16},
         {"\xFF\xFE\0\0<\0\0\0a\0\0\0/\0\0\0>\0\0\0"s, XmlStatus::WrongEncoding, utf32},
         {"\0\0\xFE\xFF\0\0\0<\0\0\0a\0\0\0/\0\0\0>"s, XmlStatus::WrongEncoding, utf32},
+        // Without a byte-order mark, the units of the first "<" show the encoding.
+        {"<\0?\0x\0m\0l\0?\0>\0<\0a\0>\0\xFC\0<\0/\0a\0>\0"s, XmlStatus::WrongEncoding, utf16},
+        {"\0<\0?\0x\0m\0l\0?\0>\0<\0a\0/\0>"s, XmlStatus::WrongEncoding, utf16},
+        {"\0\0\0<\0\0\0a\0\0\0/\0\0\0>"s, XmlStatus::WrongEncoding, utf32},
     };
     for (const auto& c : cases) {
         const XmlResultSet result = read(c.xml, "/a");

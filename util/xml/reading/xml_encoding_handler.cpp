@@ -8,14 +8,22 @@
 namespace tavo::util::xml {
 namespace {
 
-/// The encoding that a byte-order mark of UTF-16 or UTF-32 at the start of a text names; empty for none. That of
-/// UTF-32 in little-endian order begins with that of UTF-16.
-std::string_view markedEncoding(std::string_view text) {
+/// The encoding that the first bytes of a text show, by a byte-order mark of UTF-16 or UTF-32 or by a "<" or "<?" in
+/// units of four or two bytes, as the parser tells them without a declared encoding; empty for UTF-8 or for none. That
+/// of UTF-32 in little-endian order begins with that of UTF-16.
+std::string_view encodingOfFirstBytes(std::string_view text) {
     using namespace std::string_view_literals;
-    if (text.starts_with("\xFF\xFE\0\0"sv) || text.starts_with("\0\0\xFE\xFF"sv)) {
-        return "UTF-32";
+    for (const std::string_view utf32 : {"\xFF\xFE\0\0"sv, "\0\0\xFE\xFF"sv, "<\0\0\0"sv, "\0\0\0<"sv}) {
+        if (text.starts_with(utf32)) {
+            return "UTF-32";
+        }
     }
-    return text.starts_with("\xFE\xFF") || text.starts_with("\xFF\xFE") ? "UTF-16" : "";
+    for (const std::string_view utf16 : {"\xFF\xFE"sv, "\xFE\xFF"sv, "<\0?\0"sv, "\0<\0?"sv}) {
+        if (text.starts_with(utf16)) {
+            return "UTF-16";
+        }
+    }
+    return "";
 }
 
 bool isOfFamily(std::string_view encoding, std::string_view family) {
@@ -39,8 +47,8 @@ void XmlEncodingHandler::XMLDecl(const XMLCh* version, const XMLCh* encoding, co
     }
 }
 
-void XmlEncodingHandler::checkByteOrderMark(std::string_view text) const {
-    const std::string_view marked = markedEncoding(text);
+void XmlEncodingHandler::checkFirstBytes(std::string_view text) const {
+    const std::string_view marked = encodingOfFirstBytes(text);
     if (!marked.empty() && !expectedEncoding_.empty() && !isOfFamily(expectedEncoding_, marked)) {
         throw WrongEncodingException(R"(Falsches Encoding der XML-Daten in Zeile 1 Spalte 1: ")" + std::string(marked) +
                                      R"(". Erwartetes Encoding ist ")" + expectedEncoding_ + '"');
