@@ -78,7 +78,7 @@ bool readsAsUtf8(std::string_view expectedEncoding) {
 /// Begins the parse, and reads what stands before the root element.
 void readProlog(XmlParseState& state, std::string_view xml, std::string_view expectedEncoding,
                 XmlEncodingHandler& encodingHandler) {
-    encodingHandler.checkByteOrderMark(xml);
+    encodingHandler.checkFirstBytes(xml);
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), u"XML Document");
     source.setCopyBufToStream(false);
     if (!expectedEncoding.empty()) {
@@ -163,7 +163,7 @@ std::size_t droppedByteNotUtf8(std::string_view text) {
 void checkMarkup(XmlSource source) {
     const std::string_view text = source.withoutByteOrderMark();
     if (const auto fault = findMarkupExcess(text)) {
-        const TextPlace place = placeOf(text, fault->offset);
+        const TextPlace place = placeOf(text, fault->offset, lineEndsOf(text));
         const bool inDocumentType = text.substr(fault->offset).starts_with("<!");
         throw XmlReaderHandlerException(std::string("Fehler beim Einlesen der XML-Daten: ") +
                                         (inDocumentType ? "Die Deklaration" : "Das Element") + " in Zeile " +

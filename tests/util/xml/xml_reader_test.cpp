@@ -261,6 +261,10 @@ TEST(XmlReader, SaysWhereAnElementHasTooManyNamespaces) {
         {withDefaultNamespaces(17),
          "Fehler beim Einlesen der XML-Daten: Das Element in Zeile 1 Spalte 361 liegt im Bereich von mehr als 32 "
          "Namensraum-Deklarationen"},
+        // XML 1.1 ends lines at NEL and LINE SEPARATOR too, and at CR NEL once.
+        {"<?xml version='1.1'?>\u0085<r>\r\u0085\u2028 <a" + namespaceDeclarations(33) + "/></r>",
+         "Fehler beim Einlesen der XML-Daten: Das Element in Zeile 4 Spalte 2 liegt im Bereich von mehr als 32 "
+         "Namensraum-Deklarationen"},
         {"<!DOCTYPE r [\n<!ELEMENT r (a" + repeated("|a", 4'096) + ")>]><r/>",
          "Fehler beim Einlesen der XML-Daten: Die Deklaration in Zeile 2 Spalte 1 bringt die Namen in den "
          "Inhaltsmodellen ueber 4096"},
@@ -309,6 +313,8 @@ TEST(XmlReader, RefusesEveryByteThatIsNotUtf8WhereverItStands) {
         R"(Falsches Encoding der XML-Daten: "ISO-8859-1". Erwartetes Encoding ist "UTF-8")";
     const std::string utf16 = R"(Falsches Encoding der XML-Daten in Zeile 1 Spalte 1: "UTF-16". Erwartetes Encoding )"
                               R"(ist "UTF-8")";
+    const std::string utf32 = R"(Falsches Encoding der XML-Daten in Zeile 1 Spalte 1: "UTF-32". Erwartetes Encoding )"
+                              R"(ist "UTF-8")";
     const struct {
         std::string xml;
         XmlStatus status;
@@ -342,6 +348,12 @@ TEST(XmlReader, RefusesEveryByteThatIsNotUtf8WhereverItStands) {
          notUtf8("Zeile 1 Spalte 42", "E4")},
         {"\xFE\xFF\0<\0a\0/\0>"s, XmlStatus::WrongEncoding, utf16},
         {"\xFF\xFE<\0a\0>\0\xFC\0<\0/\0a\0>\0"s, XmlStatus::WrongEncoding, utf16},
+        {"\xFF\xFE\0\0<\0\0\0a\0\0\0/\0\0\0>\0\0\0"s, XmlStatus::WrongEncoding, utf32},
+        {"\0\0\xFE\xFF\0\0\0<\0\0\0a\0\0\0/\0\0\0>"s, XmlStatus::WrongEncoding, utf32},
+        // Without a byte-order mark, the units of the first "<" show the encoding.
+        {"<\0?\0x\0m\0l\0?\0>\0<\0a\0>\0\xFC\0<\0/\0a\0>\0"s, XmlStatus::WrongEncoding, utf16},
+        {"\0<\0?\0x\0m\0l\0?\0>\0<\0a\0/\0>"s, XmlStatus::WrongEncoding, utf16},
+        {"\0\0\0<\0\0\0a\0\0\0/\0\0\0>"s, XmlStatus::WrongEncoding, utf32},
     };
     for (const auto& c : cases) {
         const XmlResultSet result = read(c.xml, "/a");

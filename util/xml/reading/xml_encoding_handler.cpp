@@ -8,10 +8,27 @@
 namespace tavo::util::xml {
 namespace {
 
-bool isUtf16(std::string_view encoding) {
-    constexpr std::string_view utf16 = "UTF-16";
+/// The encoding that the first bytes of a text show, by a byte-order mark of UTF-16 or UTF-32 or by a "<" or "<?" in
+/// units of four or two bytes, as the parser tells them without a declared encoding; empty for UTF-8 or for none. That
+/// of UTF-32 in little-endian order begins with that of UTF-16.
+std::string_view encodingOfFirstBytes(std::string_view text) {
+    using namespace std::string_view_literals;
+    for (const std::string_view utf32 : {"\xFF\xFE\0\0"sv, "\0\0\xFE\xFF"sv, "<\0\0\0"sv, "\0\0\0<"sv}) {
+        if (text.starts_with(utf32)) {
+            return "UTF-32";
+        }
+    }
+    for (const std::string_view utf16 : {"\xFF\xFE"sv, "\xFE\xFF"sv, "<\0?\0"sv, "\0<\0?"sv}) {
+        if (text.starts_with(utf16)) {
+            return "UTF-16";
+        }
+    }
+    return "";
+}
+
+bool isOfFamily(std::string_view encoding, std::string_view family) {
     const std::string name = trim(encoding);
-    return compareIgnoreCase(std::string_view(name).substr(0, utf16.size()), utf16) == 0;
+    return compareIgnoreCase(std::string_view(name).substr(0, family.size()), family) == 0;
 }
 
 }  // namespace
@@ -30,12 +47,11 @@ void XmlEncodingHandler::XMLDecl(const XMLCh* version, const XMLCh* encoding, co
     }
 }
 
-void XmlEncodingHandler::checkByteOrderMark(std::string_view text) const {
-    const bool marksUtf16 = text.starts_with("\xFE\xFF") || text.starts_with("\xFF\xFE");
-    if (marksUtf16 && !expectedEncoding_.empty() && !isUtf16(expectedEncoding_)) {
-        throw WrongEncodingException(R"(Falsches Encoding der XML-Daten in Zeile 1 Spalte 1: "UTF-16". Erwartetes )"
-                                     "Encoding ist \"" +
-                                     expectedEncoding_ + '"');
+void XmlEncodingHandler::checkFirstBytes(std::string_view text) const {
+    const std::string_view marked = encodingOfFirstBytes(text);
+    if (!marked.empty() && !expectedEncoding_.empty() && !isOfFamily(expectedEncoding_, marked)) {
+        throw WrongEncodingException(R"(Falsches Encoding der XML-Daten in Zeile 1 Spalte 1: ")" + std::string(marked) +
+                                     R"(". Erwartetes Encoding ist ")" + expectedEncoding_ + '"');
     }
 }
 

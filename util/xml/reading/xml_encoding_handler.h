@@ -46,9 +46,9 @@ public:
     void XMLDecl(const XMLCh* version, const XMLCh* encoding, const XMLCh* standalone,
                  const XMLCh* actualEncoding) override;
 
-    /// Throws WrongEncodingException for a text that begins with the byte-order mark of UTF-16 where another encoding
-    /// is expected.
-    void checkByteOrderMark(std::string_view text) const;
+    /// Throws WrongEncodingException for a text whose first bytes show UTF-16 or UTF-32, by a byte-order mark or in the
+    /// units of a "<", where another encoding is expected.
+    void checkFirstBytes(std::string_view text) const;
     /// The message of WrongEncodingException for a declaration that names another encoding than the expected one,
     /// or nullopt. For a text whose bytes stopped the parser before it read its declaration.
     std::optional<std::string> refusalOf(const XmlDeclaration& declaration) const;
