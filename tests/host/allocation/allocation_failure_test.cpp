@@ -212,8 +212,13 @@ std::string faultWhenFailing(const Trial<State>& trial, std::size_t n) {
     failAllocation(n);
     const Ending ending = endingOf([&] { return trial.call(*state); });
     const Allocations seen = stopFailing();
+    // With the rules' debug output on, a call's allocations vary by a few from one run to the next: a rule's time in
+    // microseconds has as many digits as it takes, and a longer line leaves the string's own room. A point beyond
+    // this run's allocations tries nothing, and the call must simply have answered as it does.
     if (!seen.failed) {
-        return "the call made only " + std::to_string(seen.count) + " allocations";
+        return ending.code == trial.expected
+                   ? ""
+                   : "the call made only " + std::to_string(seen.count) + " allocations and " + describe(ending);
     }
     // A caller of a `std::nothrow` allocation is ready for null, and may go on without it.
     if (seen.failedWithNull && ending.code == trial.expected) {
