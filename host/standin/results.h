@@ -36,7 +36,8 @@ struct Finding {
 class Results;
 
 /// The findings of a collection in the order of delivery, each put together from the collection's texts when it is
-/// read. Valid while the collection lives; it shows the findings added later too. Empty when made without one.
+/// read. It and its iterators are valid while the collection lives; it shows the findings added later too. Empty when
+/// made without one.
 class FindingList {
 public:
     class Iterator {
@@ -48,9 +49,9 @@ public:
         using reference = Finding;
 
         Iterator() = default;
-        Iterator(const FindingList& list, std::size_t position) : list_(&list), position_(position) {}
+        Iterator(const FindingList& list, std::size_t position) : results_(list.results_), position_(position) {}
 
-        Finding operator*() const { return (*list_)[position_]; }
+        Finding operator*() const { return FindingList(*results_)[position_]; }
         Iterator& operator++() {
             ++position_;
             return *this;
@@ -63,7 +64,8 @@ public:
         bool operator==(const Iterator& other) const { return position_ == other.position_; }
 
     private:
-        const FindingList* list_ = nullptr;
+        // The collection's, not the list's: a list is a mere view, and its iterators outlive it.
+        const Results* results_ = nullptr;
         std::size_t position_ = 0;
     };
 

@@ -1,5 +1,6 @@
 #include "tavozeb2/print/page_description.h"
 
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -58,6 +59,10 @@ PageDescription inflateTemplate(std::string_view bytes, std::size_t plainSize) {
     uLongf inflated = plainSize;
     const int result = uncompress(reinterpret_cast<Bytef*>(text.data()), &inflated,
                                   reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    // A template cut short for want of memory would go to the engine as if it were damaged.
+    if (result == Z_MEM_ERROR) {
+        throw std::bad_alloc();
+    }
     return {std::move(text), result == Z_OK};
 }
 

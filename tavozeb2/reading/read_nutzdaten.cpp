@@ -157,8 +157,16 @@ ResultCode readNutzdaten(iface::PluginHost& host, iface::IProcessingRequest& req
                          ReadMode mode) {
     // A request keeps its blocks from one call to the next, so the blocks of an earlier read would otherwise be
     // processed and printed as if this read had succeeded. They go before anything that can fail, the trace's line
-    // and the host's logger among them. A fresh request is not handed a null list.
-    if (request.getNutzdaten() != nullptr) {
+    // and the host's logger among them. A fresh request is not handed a null list; one of which the host cannot tell
+    // whether it holds blocks is.
+    bool holdsBlocks = true;
+    try {
+        holdsBlocks = request.getNutzdaten() != nullptr;
+    } catch (...) {
+        request.setNutzdaten(nullptr);
+        throw;
+    }
+    if (holdsBlocks) {
         request.setNutzdaten(nullptr);
     }
     const TraceScope trace(LogLevel::Info, "tavo::zeb2::readNutzdaten");

@@ -41,6 +41,9 @@ Owned<pcre2_code> compile(std::string_view pattern, std::uint32_t options) {
         pcre2_compile(codeUnits(pattern), pattern.size(), options | PCRE2_ANCHORED | PCRE2_ENDANCHORED | PCRE2_UTF,
                       &error, &errorOffset, nullptr);
     if (code == nullptr) {
+        if (error == PCRE2_ERROR_HEAP_FAILED) {
+            throw std::bad_alloc();
+        }
         throw std::runtime_error("Pattern " + std::string(pattern) + " nicht valide");
     }
     return {code, pcre2_code_free};
@@ -91,8 +94,13 @@ PatternMatcher::PatternMatcher(const CompiledPattern& pattern, std::string_view 
 }
 
 bool PatternMatcher::find() {
-    matchedGroups_ = std::max(0, pcre2_match(program_.code.get(), codeUnits(subject_), subject_.size(), offset_, 0,
-                                             matchData_.get(), program_.context.get()));
+    const int result = pcre2_match(program_.code.get(), codeUnits(subject_), subject_.size(), offset_, 0,
+                                   matchData_.get(), program_.context.get());
+    // Else a value would fail its pattern for want of memory.
+    if (result == PCRE2_ERROR_NOMEMORY) {
+        throw std::bad_alloc();
+    }
+    matchedGroups_ = std::max(0, result);
     if (matchedGroups_ == 0) {
         return false;
     }

@@ -14,7 +14,8 @@ namespace varnekrules_54_0 {
 /// neither does one that is not valid UTF-8.
 class CompiledPattern {
 public:
-    /// `options` are further PCRE2 compile options. Throws `std::runtime_error` for an invalid pattern.
+    /// `options` are further PCRE2 compile options. Throws `std::runtime_error` for an invalid pattern, and
+    /// `std::bad_alloc` when memory runs out, in matching too.
     explicit CompiledPattern(std::string_view pattern, int options = 0);
 
     /// Whether the whole text matches. Use a `PatternMatcher` to read groups.

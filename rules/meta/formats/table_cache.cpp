@@ -1,5 +1,6 @@
 #include "rules/meta/formats/table_cache.h"
 
+#include <new>
 #include <stdexcept>
 
 #include <zlib.h>
@@ -49,6 +50,9 @@ Table loadCsvTable(const TableDescriptor& descriptor) {
     uLongf inflated = text.size();
     const int result = uncompress(reinterpret_cast<Bytef*>(text.data()), &inflated,
                                   reinterpret_cast<const Bytef*>(descriptor.data.data()), descriptor.data.size());
+    if (result == Z_MEM_ERROR) {
+        throw std::bad_alloc();
+    }
     if (result != Z_OK || inflated != descriptor.size) {
         throw std::runtime_error(std::to_string(result) + " != Z_OK || " + std::to_string(inflated) +
                                  " != static_cast<uLongf>(" + std::to_string(descriptor.size) + ")");

@@ -1,5 +1,8 @@
 #include "tavozeb2/reading/read_nutzdaten.h"
 
+#include <memory>
+#include <stdexcept>
+
 #include "rules/meta/xml/qxml_reader.h"
 #include "tavozeb2/data/zeb_erkl_daten.h"
 #include "tests/tavozeb2/frame_fixture.h"
@@ -114,6 +117,16 @@ TEST_F(Reading, StopsAtTheFirstFailureAndHandsOverNoBlocks) {
         EXPECT_EQ(request.nutzdaten, nullptr);
     }
     EXPECT_THAT(host.errors.back(), testing::MatchesRegex("Einlesefehler: Code .+; Text \".+\""));
+}
+
+TEST_F(Reading, DropsTheEarlierBlocksWhenTheHostCannotTellWhetherThereAreAny) {
+    struct Unsure final : test::FakeRequest {
+        iface::INutzdaten* getNutzdaten() override { throw std::runtime_error("the host failed"); }
+    } unsure;
+    unsure.xml = envelope(block());
+    unsure.nutzdaten = std::make_unique<ZEBNutzdatenListe>();
+    EXPECT_THROW(readNutzdaten(host, unsure, &reader, ReadMode::Plain), std::runtime_error);
+    EXPECT_EQ(unsure.nutzdaten, nullptr);
 }
 
 TEST_F(Reading, NeedsAReader) {
