@@ -37,11 +37,17 @@ std::function<std::string(const std::string&)> oneOf(std::vector<std::string> na
     };
 }
 
+/// Empty for a value that names a file; an empty one names none, and would pass for the option not given.
+std::string whatNamesNoFile(const std::string& path) {
+    return path.empty() ? "expected a path, not " + shown(path) : "";
+}
+
 CLI::App& addCommand(CLI::App& app, Command command, const std::string& name, const std::string& description,
                      Options& options) {
     CLI::App& added = *app.add_subcommand(name, description);
     added.callback([&options, command] { options.command = command; });
     added.add_option("--plugin", options.pluginPath, "The plug-in; by default the one built with this program")
+        ->check(whatNamesNoFile)
         ->option_text("PATH");
     added
         .add_option("--log-level", options.logLevel,
@@ -113,6 +119,7 @@ void addCheckOptions(CLI::App& command, Options& options) {
         ->needs(testCase)
         ->option_text("YYYYMMDDhhmmss");
     command.add_option("--definitions", options.definitionsPath, "Tax-number definitions in place of the made-up ones")
+        ->check(whatNamesNoFile)
         ->option_text("FILE");
     command.add_flag("--json", options.json, "Write the result as one JSON object");
 }
@@ -154,6 +161,7 @@ void addPrintOptions(CLI::App& command, Options& options) {
         ->option_text("PATH");
     command.add_flag("--preview", options.header.preview, "Mark the pages as a preview");
     command.add_option("--template", options.templatePath, "A print template in place of the plug-in's own")
+        ->check(whatNamesNoFile)
         ->option_text("FILE");
 }
 
