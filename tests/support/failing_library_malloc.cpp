@@ -67,6 +67,7 @@ long mallocsCounted() {
 }  // namespace tavo::test
 
 #ifdef REPLACES_MALLOC
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the C library's own allocator, which the replacement hands on to
 extern "C" void* __libc_malloc(std::size_t size);
 
 extern "C" void* malloc(std::size_t size) {
