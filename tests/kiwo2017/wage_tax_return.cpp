@@ -69,7 +69,7 @@ DatenImpl readPayload(const Values& values) {
     const std::string xml =
         element(formName, contentOf("/Anmeldungssteuern", values), R"( art="Kiwo" version="201701")");
     QXMLReader(true).read(xml, XmlVersion::V1_0, {&steering, &daten}, logger, fehler);
-    EXPECT_EQ(fehler, XMLFehlerListe());
+    EXPECT_TRUE(fehler.empty());
     return daten;
 }
 

@@ -71,7 +71,7 @@ struct Reading {
     Lines errorCodes() const {
         Lines codes;
         for (const auto& [code, message] : fehler) {
-            codes.push_back(code);
+            codes.emplace_back(code);
         }
         return codes;
     }

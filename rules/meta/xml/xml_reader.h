@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "rules/meta/xml/rabe_daten.h"
 #include "rules/meta/xml/steuerungs_information.h"
@@ -44,8 +44,44 @@ enum class XmlVersion {
     V1_1,
 };
 
-/// The faults that did not stop a read, in document order: first the code, second the message.
-using XMLFehlerListe = std::vector<std::pair<std::string, std::string>>;
+/// The faults that did not stop a read, in document order. A read may find one on every element, so an entry is two
+/// views: the codes and most messages are a reader's constants, and the list keeps a message that a reader composed.
+/// It hands out views of what it keeps, so it is neither copied nor moved.
+class XMLFehlerListe {
+public:
+    /// First the code, second the message.
+    using value_type = std::pair<std::string_view, std::string_view>;
+    using const_iterator = std::deque<value_type>::const_iterator;
+
+    XMLFehlerListe() = default;
+    XMLFehlerListe(const XMLFehlerListe&) = delete;
+    XMLFehlerListe& operator=(const XMLFehlerListe&) = delete;
+    ~XMLFehlerListe() = default;
+
+    /// Appends an entry of constants, which outlive the list.
+    void add(value_type constant) { entries_.push_back(constant); }
+
+    /// Appends an entry whose code is a constant and whose message the list keeps.
+    void add(std::string_view code, std::string message) {
+        const std::string& kept = messages_.emplace_back(std::move(message));
+        try {
+            entries_.emplace_back(code, kept);
+        } catch (...) {
+            messages_.pop_back();
+            throw;
+        }
+    }
+
+    bool empty() const { return entries_.empty(); }
+    std::size_t size() const { return entries_.size(); }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+
+private:
+    std::deque<value_type> entries_;
+    /// Their places never change while the list lives.
+    std::deque<std::string> messages_;
+};
 
 /// Turns the XML text of one payload into field values. The host must have initialised Xerces.
 class IXMLReader {

@@ -152,7 +152,7 @@ void QXMLNutzdatenHandler::readRootAttributes(std::u16string_view name, const xe
         steuerung_.setVersion(toUtf8(version));
     }
     if (isMissingOrEmpty(version)) {
-        fehler_.emplace_back(versionNotSet);
+        fehler_.add(versionNotSet);
     }
     const XMLCh* art = attributes.getValue(u"art");
     steuerung_.setArt(art != nullptr ? toUtf8(art) : defaultArtOf(name));
@@ -160,7 +160,7 @@ void QXMLNutzdatenHandler::readRootAttributes(std::u16string_view name, const xe
         readRabeAttributes(attributes);
     }
     if (hasInvalidRootAttribute(attributes)) {
-        fehler_.emplace_back(invalidAttributesPresent);
+        fehler_.add(invalidAttributesPresent);
     }
 }
 
@@ -176,9 +176,9 @@ void QXMLNutzdatenHandler::readRabeAttributes(const xercesc::Attributes& attribu
 void QXMLNutzdatenHandler::readAnhaengeAttributes(const xercesc::Attributes& attributes) {
     const XMLCh* version = attributes.getValue(u"version");
     if (isMissingOrEmpty(version)) {
-        fehler_.emplace_back(anhaengeVersionNotSet);
+        fehler_.add(anhaengeVersionNotSet);
     } else if (attributes.getLength() > 1) {
-        fehler_.emplace_back(invalidAttributesPresent);
+        fehler_.add(invalidAttributesPresent);
     } else {
         steuerung_.setAnhaengeVersion(toUtf8(version));
     }
@@ -191,7 +191,7 @@ void QXMLNutzdatenHandler::readValueAttributes(const xercesc::Attributes& attrib
     pendingReferenzId_ = toUtf8(referenzId);
     const XMLSize_t allowed = (alias != nullptr ? 1 : 0) + (referenzId != nullptr ? 1 : 0);
     if (attributes.getLength() > allowed) {
-        fehler_.emplace_back(invalidAttributesPresent);
+        fehler_.add(invalidAttributesPresent);
     }
 }
 

@@ -38,7 +38,7 @@ public:
         if (logger_.isErrorEnabled()) {
             logger_.error(message);
         }
-        fehler_.emplace_back(kind.schluessel, std::string(kind.textPrefix) + message);
+        fehler_.add(kind.schluessel, std::string(kind.textPrefix) + message);
     }
 
 private:

@@ -90,7 +90,7 @@ TEST(SXMLReader, ReportsWhatTheTableDoesNotKnowAndGoesOn) {
                                  "Das Attribut 'type' ist im XML-Schema nicht definiert (XPath=/Muster/@type)."),
                             Pair("elementImSchemaNichtDefiniert",
                                  "Das Element 'Kind' ist im XML-Schema nicht definiert (XPath=/Muster/Neu/Kind).")));
-    EXPECT_EQ(reading.logger.lines.at(1), "error: " + reading.fehler.at(0).second);
+    EXPECT_EQ(reading.logger.lines.at(1), "error: " + std::string(reading.fehler.begin()->second));
     EXPECT_THAT(reading.daten.lines, ElementsAre("/Kind/Name[1,1]=x"));
 }
 
