@@ -249,7 +249,11 @@ private:
                 ++depth;
             } else if (c == ')') {
                 depth -= depth == 0 ? 0 : 1;
-            } else if (depth != 0 && inDeclaration[static_cast<unsigned char>(c)] != EndsName && separatorAt(at) == 0) {
+            } else if (const std::size_t separator = separatorAt(at); separator != 0) {
+                // NEL and LINE SEPARATOR take more than one byte, none of which begins a name.
+                at += separator;
+                continue;
+            } else if (depth != 0 && inDeclaration[static_cast<unsigned char>(c)] != EndsName) {
                 const std::string_view particle = nameAt(at, inDeclaration);
                 ++counts_.particles;
                 if (stopsAt(counts_.particles > maxParticles, MarkupBound::Particles, declarationStart) ||

@@ -118,6 +118,12 @@ TEST(MarkupGate, TakesEverySeparatorOfXml11AsWhiteSpace) {
                 EXPECT_EQ(fault->bound, *c.bound) << c.text;
             }
         }
+        // A content model holds the names that it shows between its separators, and no more: "r", "a" and "b".
+        const std::string model = joined({xml11, "<!DOCTYPE r [<!ELEMENT r (", separator, "a", separator, "|",
+                                          separator, "b", separator, ")*>]><r/>"});
+        const MarkupCounts counts = countMarkup(model);
+        EXPECT_EQ(counts.particles, 2U) << model;
+        EXPECT_EQ(counts.elementNameWeight, 3 + 3 * 256U) << model;
     }
 }
 
