@@ -336,6 +336,9 @@ TEST(XmlReader, RefusesEveryByteThatIsNotUtf8WhereverItStands) {
          notUtf8("Zeile 5 Spalte 2", "FF")},
         {"<?xml version='1.0'?>\n<a>\u0085\r\u0085\u2028b\xFF</a>", XmlStatus::SyntaxError,
          notUtf8("Zeile 3 Spalte 4", "FF")},
+        // Behind the version 1.1, the parser takes LINE SEPARATOR within the declaration for white space.
+        {"<?xml version='1.1'\u2028encoding='UTF-8'?>\n<a>\u2028b\xFF</a>", XmlStatus::SyntaxError,
+         notUtf8("Zeile 4 Spalte 2", "FF")},
         // The parser counts the line end behind "<?xml" as a column.
         {"<?xml\n version='1.0'\n encoding='UTF-8'?>\n<a>\nb\xFF</a>", XmlStatus::SyntaxError,
          notUtf8("Zeile 4 Spalte 2", "FF")},
