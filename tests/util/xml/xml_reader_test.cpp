@@ -308,6 +308,13 @@ TEST(XmlReader, RefusesEveryByteThatIsNotUtf8WhereverItStands) {
         return std::string("Fehler beim Einlesen der XML-Daten in ") + place + ". Nachricht: \"Das Byte 0x" + byte +
                " ist kein gueltiges UTF-8\"";
     };
+    const auto utf16LittleEndian = [](const std::string& ascii) {
+        std::string units;
+        for (const char c : ascii) {
+            units += {c, '\0'};
+        }
+        return units;
+    };
     const std::string latin1 = "<?xml version='1.0' encoding='ISO-8859-1'?>\n<a>M\xE4rz</a>";
     const std::string wrongEncoding =
         R"(Falsches Encoding der XML-Daten: "ISO-8859-1". Erwartetes Encoding ist "UTF-8")";
@@ -357,6 +364,8 @@ TEST(XmlReader, RefusesEveryByteThatIsNotUtf8WhereverItStands) {
         {"<\0?\0x\0m\0l\0?\0>\0<\0a\0>\0\xFC\0<\0/\0a\0>\0"s, XmlStatus::WrongEncoding, utf16},
         {"\0<\0?\0x\0m\0l\0?\0>\0<\0a\0/\0>"s, XmlStatus::WrongEncoding, utf16},
         {"\0\0\0<\0\0\0a\0\0\0/\0\0\0>"s, XmlStatus::WrongEncoding, utf32},
+        // Told so before the bounds of the markup, which are those of a text in UTF-8.
+        {"\xFF\xFE"s + utf16LittleEndian("<a" + repeated(" b=''", 257) + "/>"), XmlStatus::WrongEncoding, utf16},
     };
     for (const auto& c : cases) {
         const XmlResultSet result = read(c.xml, "/a");
