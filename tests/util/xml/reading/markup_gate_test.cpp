@@ -168,6 +168,12 @@ TEST(MarkupGate, BoundsEveryCostOfTheParser) {
         {defaults(64, "") + "<!ATTLIST r y CDATA #IMPLIED>]><r/>", DeclaredAttributes, "<!ATTLIST r"},
         {"<!DOCTYPE r [<!ATTLIST r x CDATA #FIXED '" + repeated("d", 256) + "'>]><r/>", DeclaredAttributeLength,
          "<!ATTLIST"},
+        // A reference counts as the character it stands for, and CR LF as one line end: 1 + 255 and 1 + 257.
+        {"<!DOCTYPE r [<!ATTLIST r x CDATA '" + repeated("&lt;", 100) + repeated("&#x41;", 100) + repeated("\r\n", 55) +
+             "'>]><r/>",
+         std::nullopt},
+        {"<!DOCTYPE r [<!ATTLIST r x CDATA '" + repeated("&#65536;", 127) + "&#x10FFFF;\r\n'>]><r/>",
+         DeclaredAttributeLength, "<!ATTLIST"},
         // Copied into each start tag of its element, the defaults count against the text's size.
         // Each copy counts 10 names of 2 bytes and 22 of 3, each with 250 and 64: 10,134; 8 MiB hold 827 of them.
         {defaults(32, longValue) + "]><r>" + repeated("<a/>", 827) + "</r>", std::nullopt},
