@@ -266,8 +266,8 @@ TEST(XmlReader, SaysWhereAnElementHasTooManyNamespaces) {
          "Fehler beim Einlesen der XML-Daten: Das Element in Zeile 4 Spalte 2 liegt im Bereich von mehr als 32 "
          "Namensraum-Deklarationen"},
         {"<!DOCTYPE r [\n<!ELEMENT r (a" + repeated("|a", 4'096) + ")>]><r/>",
-         "Fehler beim Einlesen der XML-Daten: Die Deklaration in Zeile 2 Spalte 1 bringt die Namen in den "
-         "Inhaltsmodellen ueber 4096"},
+         "Fehler beim Einlesen der XML-Daten: Die Deklaration in Zeile 2 Spalte 1 bringt die Namen und Operatoren in "
+         "den Inhaltsmodellen ueber 4096"},
     };
     for (const auto& c : cases) {
         const XmlResultSet result = read(c.xml, "/r");

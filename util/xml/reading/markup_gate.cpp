@@ -303,6 +303,12 @@ private:
                 // NEL and LINE SEPARATOR take more than one byte, none of which begins a name.
                 at += separator;
                 continue;
+            } else if (depth != 0 && (c == '?' || c == '*' || c == '+')) {
+                // Within the outermost group, the parser makes a node of each operator as well.
+                ++counts_.particles;
+                if (stopsAt(counts_.particles > maxParticles, MarkupBound::Particles, declarationStart)) {
+                    return npos;
+                }
             } else if (depth != 0 && inDeclaration[static_cast<unsigned char>(c)] != EndsName) {
                 const std::string_view particle = nameAt(at, inDeclaration);
                 ++counts_.particles;
@@ -561,7 +567,7 @@ std::string describe(MarkupBound bound) {
                    number(elementNameRoomPerByte) + "-fache der Groesse der XML-Daten, wobei jeder " +
                    "Name seine Bytes und " + number(elementNameCost) + " zaehlt";
         case ElementDeclarations: return "bringt die Element-Deklarationen ueber " + number(maxElementDeclarations);
-        case Particles: return "bringt die Namen in den Inhaltsmodellen ueber " + number(maxParticles);
+        case Particles: return "bringt die Namen und Operatoren in den Inhaltsmodellen ueber " + number(maxParticles);
         case DeclaredAttributes: return "bringt die deklarierten Attribute ueber " + number(maxDeclaredAttributes);
         case DeclaredAttributeLength:
             return "deklariert ein Attribut, dessen Name und Vorgabe mehr als " + number(maxDeclaredAttributeLength) +

@@ -164,6 +164,10 @@ TEST(MarkupGate, BoundsEveryCostOfTheParser) {
         {elementDeclarations + "<!ELEMENT f EMPTY>]><r/>", ElementDeclarations, "<!ELEMENT f"},
         {"<!DOCTYPE r [<!ELEMENT r (#PCDATA" + repeated("|a", 4'095) + ")*>]><r/>", std::nullopt},
         {"<!DOCTYPE r [<!ELEMENT r (a" + repeated(",(a|b)?", 2'048) + ")>]><r/>", Particles, "<!ELEMENT"},
+        // One name and an operator behind each group but the outermost.
+        {"<!DOCTYPE r [<!ELEMENT r " + repeated("(", 4'096) + "a" + repeated(")*", 4'096) + ">]><r/>", std::nullopt},
+        {"<!DOCTYPE r [<!ELEMENT r " + repeated("(", 4'097) + "a" + repeated(")*", 4'097) + ">]><r/>", Particles,
+         "<!ELEMENT"},
         {defaults(64, "") + "]><r/>", std::nullopt},
         {defaults(64, "") + "<!ATTLIST r y CDATA #IMPLIED>]><r/>", DeclaredAttributes, "<!ATTLIST r"},
         {"<!DOCTYPE r [<!ATTLIST r x CDATA #FIXED '" + repeated("d", 256) + "'>]><r/>", DeclaredAttributeLength,
