@@ -78,7 +78,6 @@ bool readsAsUtf8(std::string_view expectedEncoding) {
 /// Begins the parse, and reads what stands before the root element.
 void readProlog(XmlParseState& state, std::string_view xml, std::string_view expectedEncoding,
                 XmlEncodingHandler& encodingHandler) {
-    encodingHandler.checkFirstBytes(xml);
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), u"XML Document");
     source.setCopyBufToStream(false);
     if (!expectedEncoding.empty()) {
@@ -216,6 +215,8 @@ XmlResultSet collectXmlResultSet(std::string_view xml, const XmlQuery& query, Tr
             return {XmlStatus::SyntaxError, "Fehler beim Einlesen der XML-Daten: Die XML-Daten sind leer", false};
         }
         if (!state.started) {
+            // The gate reads the markup as UTF-8, and would tell the bytes of another encoding as markup at fault.
+            encodingHandler.checkFirstBytes(xml);
             checkMarkup(source);
             readProlog(state, xml, options.expectedEncoding, encodingHandler);
         }

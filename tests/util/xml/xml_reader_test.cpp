@@ -266,8 +266,8 @@ TEST(XmlReader, SaysWhereAnElementHasTooManyNamespaces) {
          "Fehler beim Einlesen der XML-Daten: Das Element in Zeile 4 Spalte 2 liegt im Bereich von mehr als 32 "
          "Namensraum-Deklarationen"},
         {"<!DOCTYPE r [\n<!ELEMENT r (a" + repeated("|a", 4'096) + ")>]><r/>",
-         "Fehler beim Einlesen der XML-Daten: Die Deklaration in Zeile 2 Spalte 1 bringt die Namen in den "
-         "Inhaltsmodellen ueber 4096"},
+         "Fehler beim Einlesen der XML-Daten: Die Deklaration in Zeile 2 Spalte 1 bringt die Namen und Operatoren in "
+         "den Inhaltsmodellen ueber 4096"},
     };
     for (const auto& c : cases) {
         const XmlResultSet result = read(c.xml, "/r");
@@ -308,6 +308,13 @@ TEST(XmlReader, RefusesEveryByteThatIsNotUtf8WhereverItStands) {
         return std::string("Fehler beim Einlesen der XML-Daten in ") + place + ". Nachricht: \"Das Byte 0x" + byte +
                " ist kein gueltiges UTF-8\"";
     };
+    const auto utf16LittleEndian = [](const std::string& ascii) {
+        std::string units;
+        for (const char c : ascii) {
+            units += {c, '\0'};
+        }
+        return units;
+    };
     const std::string latin1 = "<?xml version='1.0' encoding='ISO-8859-1'?>\n<a>M\xE4rz</a>";
     const std::string wrongEncoding =
         R"(Falsches Encoding der XML-Daten: "ISO-8859-1". Erwartetes Encoding ist "UTF-8")";
@@ -336,6 +343,9 @@ TEST(XmlReader, RefusesEveryByteThatIsNotUtf8WhereverItStands) {
          notUtf8("Zeile 5 Spalte 2", "FF")},
         {"<?xml version='1.0'?>\n<a>\u0085\r\u0085\u2028b\xFF</a>", XmlStatus::SyntaxError,
          notUtf8("Zeile 3 Spalte 4", "FF")},
+        // Behind the version 1.1, the parser takes LINE SEPARATOR within the declaration for white space.
+        {"<?xml version='1.1'\u2028encoding='UTF-8'?>\n<a>\u2028b\xFF</a>", XmlStatus::SyntaxError,
+         notUtf8("Zeile 4 Spalte 2", "FF")},
         // The parser counts the line end behind "<?xml" as a column.
         {"<?xml\n version='1.0'\n encoding='UTF-8'?>\n<a>\nb\xFF</a>", XmlStatus::SyntaxError,
          notUtf8("Zeile 4 Spalte 2", "FF")},
@@ -354,6 +364,8 @@ TEST(XmlReader, RefusesEveryByteThatIsNotUtf8WhereverItStands) {
         {"<\0?\0x\0m\0l\0?\0>\0<\0a\0>\0\xFC\0<\0/\0a\0>\0"s, XmlStatus::WrongEncoding, utf16},
         {"\0<\0?\0x\0m\0l\0?\0>\0<\0a\0/\0>"s, XmlStatus::WrongEncoding, utf16},
         {"\0\0\0<\0\0\0a\0\0\0/\0\0\0>"s, XmlStatus::WrongEncoding, utf32},
+        // Told so before the bounds of the markup, which are those of a text in UTF-8.
+        {"\xFF\xFE"s + utf16LittleEndian("<a" + repeated(" b=''", 257) + "/>"), XmlStatus::WrongEncoding, utf16},
     };
     for (const auto& c : cases) {
         const XmlResultSet result = read(c.xml, "/a");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "util/xml/reading/name_table.h"
 
@@ -34,6 +35,55 @@ std::size_t utf16Length(std::string_view text) {
         const auto byte = static_cast<unsigned char>(c);
         length += (byte & 0xC0U) != 0x80U ? 1 : 0;
         length += byte >= 0xF0U ? 1 : 0;
+    }
+    return length;
+}
+
+/// The value of a digit of a character reference, or -1.
+int digitOf(char c, bool hex) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    const char lower = static_cast<char>(c | 0x20);
+    return hex && lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
+/// The UTF-16 units of the character that a reference such as "x10000" or "65" names: two beyond U+FFFF.
+std::size_t characterReferenceUnits(std::string_view digits) {
+    const bool hex = digits.starts_with('x');
+    std::uint32_t value = 0;
+    for (const char c : hex ? digits.substr(1) : digits) {
+        const int digit = digitOf(c, hex);
+        if (digit < 0 || value > 0x10FFFF) {
+            return 1;
+        }
+        value = value * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
+    }
+    return value > 0xFFFF ? 2 : 1;
+}
+
+/// The length of a default as the parser holds it, in UTF-16 units: a reference counts those of its character, and CR
+/// LF one line end.
+std::size_t heldLength(std::string_view literal) {
+    std::size_t length = 0;
+    std::size_t at = 0;
+    while (at < literal.size()) {
+        if (literal[at] == '&') {
+            const std::size_t end = literal.find(';', at);
+            if (end == npos) {
+                // Not well-formed: the parser refuses it.
+                return length + utf16Length(literal.substr(at));
+            }
+            const std::string_view reference = literal.substr(at + 1, end - at - 1);
+            length += reference.starts_with('#') ? characterReferenceUnits(reference.substr(1)) : 1;
+            at = end + 1;
+        } else if (literal.substr(at).starts_with("\r\n")) {
+            ++length;
+            at += 2;
+        } else {
+            length += utf16Length(literal.substr(at, 1));
+            ++at;
+        }
     }
     return length;
 }
@@ -249,7 +299,17 @@ private:
                 ++depth;
             } else if (c == ')') {
                 depth -= depth == 0 ? 0 : 1;
-            } else if (depth != 0 && inDeclaration[static_cast<unsigned char>(c)] != EndsName && separatorAt(at) == 0) {
+            } else if (const std::size_t separator = separatorAt(at); separator != 0) {
+                // NEL and LINE SEPARATOR take more than one byte, none of which begins a name.
+                at += separator;
+                continue;
+            } else if (depth != 0 && (c == '?' || c == '*' || c == '+')) {
+                // Within the outermost group, the parser makes a node of each operator as well.
+                ++counts_.particles;
+                if (stopsAt(counts_.particles > maxParticles, MarkupBound::Particles, declarationStart)) {
+                    return npos;
+                }
+            } else if (depth != 0 && inDeclaration[static_cast<unsigned char>(c)] != EndsName) {
                 const std::string_view particle = nameAt(at, inDeclaration);
                 ++counts_.particles;
                 if (stopsAt(counts_.particles > maxParticles, MarkupBound::Particles, declarationStart) ||
@@ -342,7 +402,7 @@ private:
         }
         element.declared.push_back(name);
         ++counts_.declaredAttributes;
-        const std::size_t length = utf16Length(name) + (defaultValue ? utf16Length(*defaultValue) : 0);
+        const std::size_t length = utf16Length(name) + (defaultValue ? heldLength(*defaultValue) : 0);
         counts_.longestDeclaredAttribute = std::max(counts_.longestDeclaredAttribute, length);
         if (stopsAt(counts_.declaredAttributes > maxDeclaredAttributes, MarkupBound::DeclaredAttributes,
                     declarationStart) ||
@@ -507,7 +567,7 @@ std::string describe(MarkupBound bound) {
                    number(elementNameRoomPerByte) + "-fache der Groesse der XML-Daten, wobei jeder " +
                    "Name seine Bytes und " + number(elementNameCost) + " zaehlt";
         case ElementDeclarations: return "bringt die Element-Deklarationen ueber " + number(maxElementDeclarations);
-        case Particles: return "bringt die Namen in den Inhaltsmodellen ueber " + number(maxParticles);
+        case Particles: return "bringt die Namen und Operatoren in den Inhaltsmodellen ueber " + number(maxParticles);
         case DeclaredAttributes: return "bringt die deklarierten Attribute ueber " + number(maxDeclaredAttributes);
         case DeclaredAttributeLength:
             return "deklariert ein Attribut, dessen Name und Vorgabe mehr als " + number(maxDeclaredAttributeLength) +

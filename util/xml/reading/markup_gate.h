@@ -33,8 +33,9 @@ inline constexpr std::size_t elementNameRoom = std::size_t{8} << 20U;
 inline constexpr std::size_t elementNameRoomPerByte = 2;
 /// Element declarations of the document type. The parser keeps some 370 bytes for each, 1.5 MB for all.
 inline constexpr std::size_t maxElementDeclarations = 4'096;
-/// Names in the content models of the document type, "#PCDATA" included. The parser makes two nodes and two qualified
-/// names for each, some 330 bytes, 1.4 MB for all.
+/// Names in the content models of the document type, "#PCDATA" included, and the operators "?", "*" and "+" within
+/// the outermost group of each. The parser makes two nodes and two qualified names for each name, some 330 bytes, and a
+/// node for each operator: 1.4 MB for all.
 inline constexpr std::size_t maxParticles = 4'096;
 /// Attributes that the document type declares, and the characters of the name and the default of each, in UTF-16
 /// units as the parser holds them. The parser goes through those of an element at each of its start tags.

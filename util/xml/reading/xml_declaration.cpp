@@ -22,28 +22,45 @@ bool isEncodingName(std::string_view value) {
     return !value.empty() && isAsciiLetter(value.front()) && std::ranges::all_of(value, fits);
 }
 
-std::size_t behindSpace(std::string_view text, std::size_t at) {
-    return std::min(text.find_first_not_of(declarationSpace, at), text.size());
+/// Once it has read the version 1.1, the parser takes LINE SEPARATOR for white space as well, and CR NEL for one line
+/// end; NEL alone it refuses in the declaration.
+std::size_t behindSpace(std::string_view text, std::size_t at, bool xml11 = false) {
+    constexpr std::string_view lineSeparator = "\xE2\x80\xA8";
+    constexpr std::string_view nextLine = "\xC2\x85";
+    while (at < text.size()) {
+        const std::string_view rest = text.substr(at);
+        if (xml11 && rest.starts_with(lineSeparator)) {
+            at += lineSeparator.size();
+        } else if (xml11 && rest.starts_with('\r') && rest.substr(1).starts_with(nextLine)) {
+            at += 1 + nextLine.size();
+        } else if (declarationSpace.find(rest.front()) != std::string_view::npos) {
+            ++at;
+        } else {
+            break;
+        }
+    }
+    return at;
 }
 
 /// Whether what follows the values read at `at` may end a declaration: white space and the standalone declaration, or
 /// the end.
-bool mayEndAt(std::string_view text, std::size_t at) {
-    const std::size_t next = behindSpace(text, at);
+bool mayEndAt(std::string_view text, std::size_t at, bool xml11) {
+    const std::size_t next = behindSpace(text, at, xml11);
     return text.substr(next).starts_with("?>") || (next != at && text.substr(next).starts_with("standalone"));
 }
 
 /// The value of `name = "value"` behind white space at `at`, which then moves behind the closing quote.
-std::optional<std::string_view> valueAt(std::string_view text, std::size_t& at, std::string_view name) {
-    std::size_t next = behindSpace(text, at);
+std::optional<std::string_view> valueAt(std::string_view text, std::size_t& at, std::string_view name,
+                                        bool xml11 = false) {
+    std::size_t next = behindSpace(text, at, xml11);
     if (next == at || !text.substr(next).starts_with(name)) {
         return std::nullopt;
     }
-    next = behindSpace(text, next + name.size());
+    next = behindSpace(text, next + name.size(), xml11);
     if (next == text.size() || text[next] != '=') {
         return std::nullopt;
     }
-    next = behindSpace(text, next + 1);
+    next = behindSpace(text, next + 1, xml11);
     if (next == text.size() || (text[next] != '"' && text[next] != '\'')) {
         return std::nullopt;
     }
@@ -68,15 +85,16 @@ std::optional<XmlDeclaration> readXmlDeclaration(std::string_view text) {
     if (!version || !version->starts_with("1.")) {
         return std::nullopt;
     }
+    const bool xml11 = *version == "1.1";
     XmlDeclaration declaration{.version = *version, .encoding = {}, .end = at};
-    if (const auto encoding = valueAt(text, at, "encoding")) {
+    if (const auto encoding = valueAt(text, at, "encoding", xml11)) {
         if (!isEncodingName(*encoding)) {
             return std::nullopt;
         }
         declaration.encoding = *encoding;
         declaration.end = at;
     }
-    return mayEndAt(text, declaration.end) ? std::optional(declaration) : std::nullopt;
+    return mayEndAt(text, declaration.end, xml11) ? std::optional(declaration) : std::nullopt;
 }
 
 LineEnds lineEndsOf(std::string_view text) {

@@ -78,10 +78,14 @@ private:
             ++elements;
             // The parser writes the model back with its names between the punctuation.
             bool inName = false;
+            std::size_t depth = 0;
             for (const char16_t c : std::u16string_view(model)) {
                 const bool isNameChar = std::u16string_view(u"()|,?*+ ").find(c) == std::u16string_view::npos;
-                particles += isNameChar && !inName ? 1 : 0;
+                const bool isOperator = std::u16string_view(u"?*+").find(c) != std::u16string_view::npos;
+                particles += (isNameChar && !inName) || (isOperator && depth != 0) ? 1 : 0;
                 inName = isNameChar;
+                depth += c == u'(' ? 1 : 0;
+                depth -= c == u')' ? 1 : 0;
             }
             if (std::u16string_view(model) == u"EMPTY" || std::u16string_view(model) == u"ANY") {
                 --particles;
@@ -171,6 +175,7 @@ constexpr std::string_view subsetPieces[] = {
     "<!ELEMENT a ANY>",
     "<!ELEMENT b (#PCDATA|a|p:c)*>",
     "<!ELEMENT r (a,(b|d\u00B7e)?,p:c*)+>",
+    "<!ELEMENT d\u00B7e ((a?)*|((b+),(r)*))>",
     "<!ATTLIST a x CDATA 'v]>' y CDATA #IMPLIED>",
     "<!ATTLIST b xmlns:d CDATA \"urn:d\" z (u|v) 'u'>",
     "<!ATTLIST r xmlns:e CDATA #FIXED 'urn:e' w CDATA #REQUIRED>",

@@ -118,6 +118,12 @@ TEST(MarkupGate, TakesEverySeparatorOfXml11AsWhiteSpace) {
                 EXPECT_EQ(fault->bound, *c.bound) << c.text;
             }
         }
+        // A content model holds the names that it shows between its separators, and no more: "r", "a" and "b".
+        const std::string model = joined({xml11, "<!DOCTYPE r [<!ELEMENT r (", separator, "a", separator, "|",
+                                          separator, "b", separator, ")*>]><r/>"});
+        const MarkupCounts counts = countMarkup(model);
+        EXPECT_EQ(counts.particles, 2U) << model;
+        EXPECT_EQ(counts.elementNameWeight, 3 + 3 * 256U) << model;
     }
 }
 
@@ -158,10 +164,20 @@ TEST(MarkupGate, BoundsEveryCostOfTheParser) {
         {elementDeclarations + "<!ELEMENT f EMPTY>]><r/>", ElementDeclarations, "<!ELEMENT f"},
         {"<!DOCTYPE r [<!ELEMENT r (#PCDATA" + repeated("|a", 4'095) + ")*>]><r/>", std::nullopt},
         {"<!DOCTYPE r [<!ELEMENT r (a" + repeated(",(a|b)?", 2'048) + ")>]><r/>", Particles, "<!ELEMENT"},
+        // One name and an operator behind each group but the outermost.
+        {"<!DOCTYPE r [<!ELEMENT r " + repeated("(", 4'096) + "a" + repeated(")*", 4'096) + ">]><r/>", std::nullopt},
+        {"<!DOCTYPE r [<!ELEMENT r " + repeated("(", 4'097) + "a" + repeated(")*", 4'097) + ">]><r/>", Particles,
+         "<!ELEMENT"},
         {defaults(64, "") + "]><r/>", std::nullopt},
         {defaults(64, "") + "<!ATTLIST r y CDATA #IMPLIED>]><r/>", DeclaredAttributes, "<!ATTLIST r"},
         {"<!DOCTYPE r [<!ATTLIST r x CDATA #FIXED '" + repeated("d", 256) + "'>]><r/>", DeclaredAttributeLength,
          "<!ATTLIST"},
+        // A reference counts as the character it stands for, and CR LF as one line end: 1 + 255 and 1 + 257.
+        {"<!DOCTYPE r [<!ATTLIST r x CDATA '" + repeated("&lt;", 100) + repeated("&#x41;", 100) + repeated("\r\n", 55) +
+             "'>]><r/>",
+         std::nullopt},
+        {"<!DOCTYPE r [<!ATTLIST r x CDATA '" + repeated("&#65536;", 127) + "&#x10FFFF;\r\n'>]><r/>",
+         DeclaredAttributeLength, "<!ATTLIST"},
         // Copied into each start tag of its element, the defaults count against the text's size.
         // Each copy counts 10 names of 2 bytes and 22 of 3, each with 250 and 64: 10,134; 8 MiB hold 827 of them.
         {defaults(32, longValue) + "]><r>" + repeated("<a/>", 827) + "</r>", std::nullopt},
