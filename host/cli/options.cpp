@@ -233,13 +233,41 @@ const CLI::Option* repeatedOption(const CLI::App& app) {
     return nullptr;
 }
 
+/// The switch of the command given whose value the parser could not read, as "Could not convert: --json = x" names
+/// it, or null.
+const CLI::Option* unreadSwitch(const CLI::App& app, std::string_view said) {
+    for (const CLI::App* command : app.get_subcommands()) {
+        for (const CLI::Option* option : command->get_options()) {
+            if (option->get_expected_max() == 0 &&
+                said.starts_with("Could not convert: " + option->get_name() + " = ")) {
+                return option;
+            }
+        }
+    }
+    return nullptr;
+}
+
 /// What the parser found wrong, in the program's words. The parser's own texts list the unexpected arguments last
-/// first, and speak of counts of arguments where an option is given twice or lacks its value.
+/// first, speak of counts of arguments where an option is given twice or lacks its value, and give a switch's value
+/// that it cannot read as a failed conversion.
 std::string complaintOf(const CLI::ParseError& error, const CLI::App& app) {
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
         return unexpectedArguments(app);
     }
     std::string said = error.what();
+    if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
+        if (const CLI::Option* option = unreadSwitch(app, said)) {
+            std::string unread;
+            for (const std::string& value : option->results()) {
+                if (bool ignored = false; !CLI::detail::lexical_cast(value, ignored)) {
+                    unread += (unread.empty() ? "" : ", ") + shown(value);
+                }
+            }
+            if (!unread.empty()) {
+                return option->get_name() + ": expected no value, or true or false, not " + unread;
+            }
+        }
+    }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
         if (const CLI::Option* repeated = repeatedOption(app)) {
             return repeated->get_name() + " is given " + std::to_string(repeated->count()) +
