@@ -233,6 +233,25 @@ const CLI::Option* repeatedOption(const CLI::App& app) {
     return nullptr;
 }
 
+/// Empty unless an option of the command given took another of its options for its value, as `--pdf --json` does,
+/// where the path was left out; then what to say about it. The parser takes the next argument, whatever it is.
+std::string optionTakenForAValue(const CLI::App& app) {
+    for (const CLI::App* command : app.get_subcommands()) {
+        for (const CLI::Option* option : command->get_options()) {
+            if (!option->nonpositional() || option->get_expected_max() == 0) {
+                continue;
+            }
+            for (const std::string& value : option->results()) {
+                const std::string name = value.substr(0, value.find('='));
+                if (name.starts_with('-') && command->get_option_no_throw(name) != nullptr) {
+                    return option->get_name() + ": expected a value, not the option " + name;
+                }
+            }
+        }
+    }
+    return "";
+}
+
 /// The switch of the command given whose value the parser could not read, as "Could not convert: --json = x" names
 /// it, or null.
 const CLI::Option* unreadSwitch(const CLI::App& app, std::string_view said) {
@@ -310,9 +329,9 @@ std::variant<Options, ExitStatus> parseCommandLine(int argc, const char* const* 
     if (complaint.empty()) {
         try {
             app.parse(argc, argv);
-            if (app.get_subcommands().empty()) {
-                complaint = "a command is required; the commands are " + namesOfCommands(app);
-            }
+            complaint = app.get_subcommands().empty()
+                            ? "a command is required; the commands are " + namesOfCommands(app)
+                            : optionTakenForAValue(app);
         } catch (const CLI::ParseError& error) {
             // The help.
             if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
