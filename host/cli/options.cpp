@@ -338,7 +338,10 @@ std::variant<Options, ExitStatus> parseCommandLine(int argc, const char* const* 
                 app.exit(error);
                 return ExitStatus::Success;
             }
-            complaint = complaintOf(error, app);
+            // An option that took another for its value may leave that one missing, as `--template --pdf a.pdf`
+            // leaves --pdf.
+            const std::string taken = optionTakenForAValue(app);
+            complaint = taken.empty() ? complaintOf(error, app) : taken;
         }
     }
     if (!complaint.empty()) {

@@ -138,6 +138,7 @@ TEST_F(KiwoHost, TellsAMistakeOfTheCommandLineInItsOwnWords) {
         {check + "--plugin", "--plugin: expected a value"},
         {"print examples/march-2017.xml --pdf --json", "--pdf: expected a value, not the option --json"},
         {"print examples/march-2017.xml --pdf --help", "--pdf: expected a value, not the option --help"},
+        {"print examples/march-2017.xml --template --pdf a.pdf", "--template: expected a value, not the option --pdf"},
         {check + "--manufacturer-id --rules=all", "--manufacturer-id: expected a value, not the option --rules"},
         {"print examples/march-2017.xml --pdf ''", "--pdf: expected a path, not an empty value"},
         {check + "--plugin ''", "--plugin: expected a path, not an empty value"},
