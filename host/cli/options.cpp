@@ -233,13 +233,60 @@ const CLI::Option* repeatedOption(const CLI::App& app) {
     return nullptr;
 }
 
+/// Empty unless an option of the command given took another of its options for its value, as `--pdf --json` does,
+/// where the path was left out; then what to say about it. The parser takes the next argument, whatever it is.
+std::string optionTakenForAValue(const CLI::App& app) {
+    for (const CLI::App* command : app.get_subcommands()) {
+        for (const CLI::Option* option : command->get_options()) {
+            if (!option->nonpositional() || option->get_expected_max() == 0) {
+                continue;
+            }
+            for (const std::string& value : option->results()) {
+                const std::string name = value.substr(0, value.find('='));
+                if (name.starts_with('-') && command->get_option_no_throw(name) != nullptr) {
+                    return option->get_name() + ": expected a value, not the option " + name;
+                }
+            }
+        }
+    }
+    return "";
+}
+
+/// The switch of the command given whose value the parser could not read, as "Could not convert: --json = x" names
+/// it, or null.
+const CLI::Option* unreadSwitch(const CLI::App& app, std::string_view said) {
+    for (const CLI::App* command : app.get_subcommands()) {
+        for (const CLI::Option* option : command->get_options()) {
+            if (option->get_expected_max() == 0 &&
+                said.starts_with("Could not convert: " + option->get_name() + " = ")) {
+                return option;
+            }
+        }
+    }
+    return nullptr;
+}
+
 /// What the parser found wrong, in the program's words. The parser's own texts list the unexpected arguments last
-/// first, and speak of counts of arguments where an option is given twice or lacks its value.
+/// first, speak of counts of arguments where an option is given twice or lacks its value, and give a switch's value
+/// that it cannot read as a failed conversion.
 std::string complaintOf(const CLI::ParseError& error, const CLI::App& app) {
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
         return unexpectedArguments(app);
     }
     std::string said = error.what();
+    if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
+        if (const CLI::Option* option = unreadSwitch(app, said)) {
+            std::string unread;
+            for (const std::string& value : option->results()) {
+                if (bool ignored = false; !CLI::detail::lexical_cast(value, ignored)) {
+                    unread += (unread.empty() ? "" : ", ") + shown(value);
+                }
+            }
+            if (!unread.empty()) {
+                return option->get_name() + ": expected no value, or true or false, not " + unread;
+            }
+        }
+    }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
         if (const CLI::Option* repeated = repeatedOption(app)) {
             return repeated->get_name() + " is given " + std::to_string(repeated->count()) +
@@ -282,16 +329,19 @@ std::variant<Options, ExitStatus> parseCommandLine(int argc, const char* const* 
     if (complaint.empty()) {
         try {
             app.parse(argc, argv);
-            if (app.get_subcommands().empty()) {
-                complaint = "a command is required; the commands are " + namesOfCommands(app);
-            }
+            complaint = app.get_subcommands().empty()
+                            ? "a command is required; the commands are " + namesOfCommands(app)
+                            : optionTakenForAValue(app);
         } catch (const CLI::ParseError& error) {
             // The help.
             if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
                 app.exit(error);
                 return ExitStatus::Success;
             }
-            complaint = complaintOf(error, app);
+            // An option that took another for its value may leave that one missing, as `--template --pdf a.pdf`
+            // leaves --pdf.
+            const std::string taken = optionTakenForAValue(app);
+            complaint = taken.empty() ? complaintOf(error, app) : taken;
         }
     }
     if (!complaint.empty()) {
