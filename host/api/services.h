@@ -39,7 +39,8 @@ public:
 
     /// Checks the blocks that `read` left in the request, adds derived values to them and sets the receiver in the
     /// transfer header. It runs once for each read: a second run takes the values that the first one added for given
-    /// ones, and may answer otherwise. A host that wants to check again reads again.
+    /// ones, and may answer otherwise. A host that wants to check again reads again. A run that throws may have handed
+    /// findings to `results` and set the receiver already: it cannot take them back.
     virtual ResultCode process(IProcessingRequest& request, const IDefdaten& defdaten, IResultCollection& results) = 0;
 
     /// Has `engine` render each block that `read` left in the request; stops at the first failure.
