@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include <malloc.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/inotify.h>
@@ -434,8 +435,10 @@ protected:
     HostileMemory() : PluginTest(iface::LogLevel::Error) {}
 
     /// A child starts with the pages that its parent has resident, the loaded library among them, but not with the
-    /// parent's earlier peaks; and what the check allocates dies with the child.
+    /// parent's earlier peaks; and what the check allocates dies with the child. The parent first hands back the free
+    /// pages that earlier tests left in its heap, which the child would count as its own.
     Peak checkInChild(std::string xml) const {
+        ::malloc_trim(0);
         int channel[2];
         if (::pipe(channel) != 0) {
             throw std::system_error(errno, std::generic_category(), "no pipe");
