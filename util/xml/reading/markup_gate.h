@@ -41,8 +41,9 @@ inline constexpr std::size_t maxParticles = 4'096;
 /// units as the parser holds them. The parser goes through those of an element at each of its start tags.
 inline constexpr std::size_t maxDeclaredAttributes = 64;
 inline constexpr std::size_t maxDeclaredAttributeLength = 256;
-/// The parser copies the defaults of an element into each of its start tags. Each default counts the bytes of its name
-/// and value and this, once for each start tag that it is copied into.
+/// The parser copies the defaults of an element into each of its start tags that does not write the attribute. Each
+/// default counts the bytes of its name and value and this, once for each start tag of its element: the count is
+/// taken before the tag's attributes are read.
 inline constexpr std::size_t defaultCopyCost = 64;
 /// The copies may count this or 16 times the text's bytes, whichever is more: some 30 ms a megabyte.
 inline constexpr std::size_t defaultCopyRoom = std::size_t{8} << 20U;
