@@ -128,25 +128,31 @@ std::size_t byteNotUtf8(const XmlParseState& state, std::string_view text, bool 
     return state.notUtf8 || readsUtf8 ? firstByteNotUtf8(text) : std::string_view::npos;
 }
 
-/// The result of a parse that the parser ended at an error. Where a byte that is not UTF-8 stopped it before it read
+/// The result of a text that holds a byte that is not UTF-8 at `offset`. Where the parser stopped at it before it read
 /// the XML declaration, the declaration may still name another encoding than the expected one, which explains the byte.
-XmlResultSet resultOfParseError(const xercesc::SAXParseException& error, const XmlParseState& state, XmlSource source,
-                                bool readsUtf8, const XmlEncodingHandler& encodingHandler, XmlReaderHandler& handler) {
-    const bool declared = encodingHandler.isEncodingDeclared();
-    const std::string_view text = source.withoutByteOrderMark();
-    const std::size_t notUtf8 = byteNotUtf8(state, text, readsUtf8);
-    if (notUtf8 == std::string_view::npos) {
-        return {XmlStatus::SyntaxError,
-                messageAt(error.getLineNumber(), error.getColumnNumber(), state.toUtf8(error.getMessage())), declared,
-                handler.takeEntries()};
-    }
+XmlResultSet resultOfByteNotUtf8(std::string_view text, std::size_t offset, const XmlEncodingHandler& encodingHandler,
+                                 std::vector<XmlResultEntry> entries) {
     const auto declaration = readXmlDeclaration(text);
-    if (declaration && declaration->end <= notUtf8) {
+    if (declaration && declaration->end <= offset) {
         if (auto refusal = encodingHandler.refusalOf(*declaration)) {
             return {XmlStatus::WrongEncoding, std::move(*refusal), true};
         }
     }
-    return {XmlStatus::SyntaxError, notUtf8Message(text, notUtf8), declared, handler.takeEntries()};
+    return {XmlStatus::SyntaxError, notUtf8Message(text, offset), encodingHandler.isEncodingDeclared(),
+            std::move(entries)};
+}
+
+/// The result of a parse that the parser ended at an error.
+XmlResultSet resultOfParseError(const xercesc::SAXParseException& error, const XmlParseState& state, XmlSource source,
+                                bool readsUtf8, const XmlEncodingHandler& encodingHandler, XmlReaderHandler& handler) {
+    const std::string_view text = source.withoutByteOrderMark();
+    const std::size_t notUtf8 = byteNotUtf8(state, text, readsUtf8);
+    if (notUtf8 == std::string_view::npos) {
+        return {XmlStatus::SyntaxError,
+                messageAt(error.getLineNumber(), error.getColumnNumber(), state.toUtf8(error.getMessage())),
+                encodingHandler.isEncodingDeclared(), handler.takeEntries()};
+    }
+    return resultOfByteNotUtf8(text, notUtf8, encodingHandler, handler.takeEntries());
 }
 
 /// The first byte that is not UTF-8 among those that the parser drops at the end of the text. It refuses every other
@@ -157,18 +163,27 @@ std::size_t droppedByteNotUtf8(std::string_view text) {
     return firstByteNotUtf8(text, text.size() - std::min(text.size(), mostDropped));
 }
 
-/// Throws XmlReaderHandlerException for a text that would cost the parser time or memory out of proportion to its
-/// size.
-void checkMarkup(XmlSource source) {
+/// The refusal of a text that would cost the parser time or memory out of proportion to its size, or nothing. A byte
+/// that is not UTF-8 is told first, wherever it stands, as after a parse.
+std::optional<XmlResultSet> refusalOfMarkup(XmlSource source, bool readsUtf8,
+                                            const XmlEncodingHandler& encodingHandler) {
     const std::string_view text = source.withoutByteOrderMark();
-    if (const auto fault = findMarkupExcess(text)) {
-        const TextPlace place = placeOf(text, fault->offset, lineEndsOf(text));
-        const bool inDocumentType = text.substr(fault->offset).starts_with("<!");
-        throw XmlReaderHandlerException(std::string("Fehler beim Einlesen der XML-Daten: ") +
-                                        (inDocumentType ? "Die Deklaration" : "Das Element") + " in Zeile " +
-                                        std::to_string(place.line) + " Spalte " + std::to_string(place.column) + ' ' +
-                                        describe(fault->bound));
+    const auto fault = findMarkupExcess(text);
+    if (!fault) {
+        return std::nullopt;
     }
+    if (const std::size_t notUtf8 = readsUtf8 ? firstByteNotUtf8(text) : std::string_view::npos;
+        notUtf8 != std::string_view::npos) {
+        return resultOfByteNotUtf8(text, notUtf8, encodingHandler, {});
+    }
+    const TextPlace place = placeOf(text, fault->offset, lineEndsOf(text));
+    const bool inDocumentType = text.substr(fault->offset).starts_with("<!");
+    return XmlResultSet(XmlStatus::HandlerError,
+                        std::string("Fehler beim Einlesen der XML-Daten: ") +
+                            (inDocumentType ? "Die Deklaration" : "Das Element") + " in Zeile " +
+                            std::to_string(place.line) + " Spalte " + std::to_string(place.column) + ' ' +
+                            describe(fault->bound),
+                        encodingHandler.isEncodingDeclared());
 }
 
 std::string readFirstValue(std::string_view xml, std::string_view xpath, bool decode) {
@@ -217,7 +232,9 @@ XmlResultSet collectXmlResultSet(std::string_view xml, const XmlQuery& query, Tr
         if (!state.started) {
             // The gate reads the markup as UTF-8, and would tell the bytes of another encoding as markup at fault.
             encodingHandler.checkFirstBytes(xml);
-            checkMarkup(source);
+            if (auto refusal = refusalOfMarkup(source, readsUtf8, encodingHandler)) {
+                return std::move(*refusal);
+            }
             readProlog(state, xml, options.expectedEncoding, encodingHandler);
         }
         handler.read();

@@ -366,6 +366,10 @@ TEST(XmlReader, RefusesEveryByteThatIsNotUtf8WhereverItStands) {
         {"\0\0\0<\0\0\0a\0\0\0/\0\0\0>"s, XmlStatus::WrongEncoding, utf32},
         // Told so before the bounds of the markup, which are those of a text in UTF-8.
         {"\xFF\xFE"s + utf16LittleEndian("<a" + repeated(" b=''", 257) + "/>"), XmlStatus::WrongEncoding, utf16},
+        // Told so before a bound of the markup, in front of it or behind.
+        {"<a" + repeated(" b=''", 257) + "/>\n\xFF", XmlStatus::SyntaxError, notUtf8("Zeile 2 Spalte 1", "FF")},
+        {"<!--\xC3(--><a" + repeated(" b=''", 257) + "/>", XmlStatus::SyntaxError, notUtf8("Zeile 1 Spalte 5", "C3")},
+        {latin1 + "<b" + repeated(" b=''", 257) + "/>", XmlStatus::WrongEncoding, wrongEncoding},
     };
     for (const auto& c : cases) {
         const XmlResultSet result = read(c.xml, "/a");
