@@ -1,5 +1,7 @@
 #include "rules/engine/main_validator_controller.h"
 
+#include <new>
+
 #include "rules/base/exceptions.h"
 #include "rules/base/text/strings.h"
 #include "rules/engine/run/check_command.h"
@@ -42,6 +44,8 @@ void MainValidatorController::insertEvaluationError(std::string_view field, cons
     std::string text = std::string("Es trat ein Fehler beim Auswerten der Datenprüfung auf: ") + error.what();
     try {
         text = resolveMessagePlaceholders(state, text);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception&) {
         // The dollar signs of an exception's text need not mark placeholders; it is reported as it is.
     }
@@ -99,6 +103,8 @@ ValidationResult MainValidatorController::evaluateApplicationCondition(std::stri
     try {
         const bool holds = condition->evaluate(store_.getDaten(), external, result, invalidInputs, logger_.getLogger());
         return holds ? ValidationResult::True : ValidationResult::False;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& error) {
         failCondition(name, std::string("wirft Exception: '") + error.what() + "'.");
     } catch (const CallerFailure&) {

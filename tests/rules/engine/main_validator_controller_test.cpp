@@ -1,3 +1,5 @@
+#include <new>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -143,6 +145,11 @@ TEST_F(ApplicationCondition, IsLoggedWhenItThrows) {
     EXPECT_THAT(run.logger.lines,
                 ElementsAre("error: Applikationsbedingung 'B' in Regel 'R' wirft Exception: 'kaputt'.",
                             "error: Applikationsbedingung 'B' in Regel 'R' wirft unbekannte Exception"));
+}
+
+TEST_F(ApplicationCondition, LeavesALackOfMemoryAsItIs) {
+    EXPECT_THROW(ask("B", []() -> bool { throw std::bad_alloc(); }), std::bad_alloc);
+    EXPECT_THAT(run.logger.lines, IsEmpty());
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "rules/meta/xml/sxml/tree_serializer.h"
 
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/MemBufFormatTarget.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
 
 #include "rules/meta/xml/parser/universal_string_transcoder.h"
 #include "rules/meta/xml/sxml/instance_node.h"
@@ -101,6 +103,10 @@ std::string serializeTree(const InstanceNode& root) {
         xercesc::DOMImplementation& dom = *xercesc::DOMImplementationRegistry::getDOMImplementation(u"LS");
         const DomPtr<xercesc::DOMDocument> document(dom.createDocument());
         return serialize(dom, FragmentBuilder(*document).build(root));
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const xercesc::OutOfMemoryException&) {
+        throw std::bad_alloc();
     } catch (...) {
         throw std::runtime_error(failureText);
     }
