@@ -131,27 +131,38 @@ public:
 
     /// No number of the definitions can be negative.
     int count() const {
-        constexpr auto most = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-        if (value_.is_number_unsigned() && value_.get<std::uint64_t>() <= most) {
-            return static_cast<int>(value_.get<std::uint64_t>());
-        }
-        if (value_.is_number_integer() && value_.get<std::int64_t>() >= 0 &&
-            value_.get<std::int64_t>() <= static_cast<std::int64_t>(most)) {
-            return static_cast<int>(value_.get<std::int64_t>());
+        if (const std::optional<int> number = countIn(value_)) {
+            return *number;
         }
         throw std::runtime_error(path_ + " is " + value_.dump() + ", not a whole number from 0 to " +
-                                 std::to_string(most));
+                                 std::to_string(std::numeric_limits<int>::max()));
     }
 
+    /// Reads the numbers in place, for most of the file is lists of them.
     std::vector<int> counts() const {
+        expect(nlohmann::json::value_t::array);
         std::vector<int> numbers;
-        for (const Entry& item : items()) {
-            numbers.push_back(item.count());
+        numbers.reserve(value_.size());
+        for (std::size_t i = 0; i < value_.size(); ++i) {
+            const std::optional<int> number = countIn(value_[i]);
+            numbers.push_back(number ? *number : Entry(value_[i], path_ + '[' + std::to_string(i) + ']').count());
         }
         return numbers;
     }
 
 private:
+    static std::optional<int> countIn(const nlohmann::json& value) {
+        constexpr auto most = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+        if (value.is_number_unsigned() && value.get<std::uint64_t>() <= most) {
+            return static_cast<int>(value.get<std::uint64_t>());
+        }
+        if (value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
+            value.get<std::int64_t>() <= static_cast<std::int64_t>(most)) {
+            return static_cast<int>(value.get<std::int64_t>());
+        }
+        return std::nullopt;
+    }
+
     std::string pathTo(std::string_view key) const { return (path_.empty() ? "" : path_ + '.') + std::string(key); }
 
     void expect(nlohmann::json::value_t type) const {

@@ -11,6 +11,16 @@
 namespace tavo::standin::test {
 namespace {
 
+/// What the definitions say is wrong with `text`; empty when they take it.
+std::string refusalOf(const std::string& text) {
+    try {
+        const Definitions definitions(text);
+        return "";
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+}
+
 TEST(Definitions, WriteATaxNumberAsItsLandDoes) {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
         {"9123045678902", "123/456/78902"}, {"5101012345670", "101/1234/5670"}, {"2801012345674", "01123/45674"},
@@ -86,12 +96,8 @@ TEST(Definitions, SayWhereInTheTextAMistakeIs) {
     // An empty `from` stands for the whole text.
     const std::string sound = readFile("host/standin/definitions.json");
     for (const auto& [from, to, said] : faults) {
-        try {
-            const Definitions definitions(*from == '\0' ? std::string(to) : replaced(sound, from, to));
-            ADD_FAILURE() << to << " is taken";
-        } catch (const std::runtime_error& error) {
-            EXPECT_THAT(error.what(), testing::StartsWith(std::string("invalid definitions: ") + said));
-        }
+        EXPECT_THAT(refusalOf(*from == '\0' ? std::string(to) : replaced(sound, from, to)),
+                    testing::StartsWith(std::string("invalid definitions: ") + said));
     }
 }
 
@@ -112,15 +118,10 @@ TEST_F(RefusedPatterns, AreThoseThatThePluginCanCompile) {
         {"(?<=\\\\C)1", "\\C is not allowed in a lookbehind assertion in UTF-8 mode"},
     };
     for (const auto& [refused, said] : faults) {
-        try {
-            const Definitions faulty(replaced(sound, pattern, refused));
-            ADD_FAILURE() << refused << " is taken";
-        } catch (const std::runtime_error& error) {
-            EXPECT_THAT(error.what(),
-                        testing::StartsWith("invalid definitions: laender[15].refused[0].pattern: the pattern "))
-                << refused;
-            EXPECT_THAT(error.what(), testing::HasSubstr(said)) << refused;
-        }
+        EXPECT_THAT(
+            refusalOf(replaced(sound, pattern, refused)),
+            testing::AllOf(testing::StartsWith("invalid definitions: laender[15].refused[0].pattern: the pattern "),
+                           testing::HasSubstr(said)));
     }
     // What is taken, the plug-in uses on the Bavarian tax number of the example; the last refuses it.
     for (const char* valid : {"9[12][0-9]{2}0999[0-9]{5}", "\\u00fc+", "", "(?i)x|\\\\d{13}"}) {
