@@ -1,6 +1,7 @@
 #include "host/standin/print/print_template.h"
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 
 #include "host/standin/print/pdf_document.h"
@@ -18,11 +19,12 @@ constexpr std::pair<std::string_view, LayoutKind> layoutClasses[] = {
 };
 
 /// What a template may set for the engine to draw: places and widths on the page, in millimetres, and font sizes in
-/// points up to the largest that a PDF is made with.
+/// points up to the largest that a PDF is made with. libharu takes a size as a float, in which a smaller one than
+/// that of `fontSizes` is 0 or all but.
 constexpr Bounds acrossThePage{0, PdfDocument::pageWidth};
 constexpr Bounds downThePage{0, PdfDocument::pageHeight};
 constexpr Bounds widthOnThePage{0, PdfDocument::pageWidth, true};
-constexpr Bounds fontSizes{0, PdfDocument::largestFontSize, true};
+constexpr Bounds fontSizes{std::numeric_limits<float>::min(), PdfDocument::largestFontSize};
 
 constexpr std::pair<std::string_view, Bounds> drawnNumbers[] = {
     {"xpos", acrossThePage},       {"ypos", downThePage},     {"breite", widthOnThePage}, {"randLinks", acrossThePage},
