@@ -281,13 +281,14 @@ Definitions::Definitions(std::string_view json) try {
     for (const Entry& land : root["laender"].items()) {
         const std::string code = land["code"].text();
         const std::string name = land["name"].text();
+        const std::string label = std::string(code).append(" (").append(name).append(")");
         laender_.push_back({
             .code = code,
             .name = name,
             .numbers = land["numbers"].counts(),
             .format = formatOf(land["form"]),
             .method = CheckDigitMethod(land, root),
-            .refused = refusedPatterns(land, code + " (" + name + ')'),
+            .refused = refusedPatterns(land, label),
         });
         for (const int number : laender_.back().numbers) {
             landByNumber_.try_emplace(number, laender_.size() - 1);
