@@ -4,9 +4,16 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <new>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
+#define PCRE2_CODE_UNIT_WIDTH 8
 #include <nlohmann/json.hpp>
+#include <pcre2.h>
 
 #include "embedded/definitions_json.h"
 
@@ -77,20 +84,112 @@ private:
     std::array<Group, 4> groups_;
 };
 
-/// A Land's own setting, or else the one for all Länder; read in place, where `value` would copy it.
-const nlohmann::json& ownOrDefault(const nlohmann::json& land, const nlohmann::json& defaults, const char* key) {
-    const auto own = land.find(key);
-    return own != land.end() ? *own : defaults.at(key);
+/// "an array", "a string"; "null".
+std::string kindOf(std::string_view typeName) {
+    if (typeName == "null") {
+        return std::string(typeName);
+    }
+    return (typeName.find_first_of("aeiou") == 0 ? "an " : "a ") + std::string(typeName);
+}
+
+/// A value of the text and the keys that lead to it, such as "laender[15].refused[0]", so that a mistake can say
+/// where it is. Every mistake throws std::runtime_error.
+class Entry {
+public:
+    Entry(const nlohmann::json& value, std::string path) : value_(value), path_(std::move(path)) {}
+
+    const std::string& path() const { return path_; }
+
+    Entry operator[](std::string_view key) const {
+        std::optional<Entry> found = find(key);
+        if (!found) {
+            throw std::runtime_error(pathTo(key) + " is missing");
+        }
+        return *std::move(found);
+    }
+
+    std::optional<Entry> find(std::string_view key) const {
+        expect(nlohmann::json::value_t::object);
+        const auto found = value_.find(key);
+        return found == value_.end() ? std::nullopt : std::optional<Entry>(std::in_place, *found, pathTo(key));
+    }
+
+    std::vector<Entry> items() const {
+        expect(nlohmann::json::value_t::array);
+        std::vector<Entry> items;
+        items.reserve(value_.size());
+        for (std::size_t i = 0; i < value_.size(); ++i) {
+            items.emplace_back(value_[i], path_ + '[' + std::to_string(i) + ']');
+        }
+        return items;
+    }
+
+    std::string text() const {
+        expect(nlohmann::json::value_t::string);
+        return value_.get<std::string>();
+    }
+
+    /// No number of the definitions can be negative.
+    int count() const {
+        if (const std::optional<int> number = countIn(value_)) {
+            return *number;
+        }
+        throw std::runtime_error(path_ + " is " + value_.dump() + ", not a whole number from 0 to " +
+                                 std::to_string(std::numeric_limits<int>::max()));
+    }
+
+    /// Reads the numbers in place, for most of the file is lists of them.
+    std::vector<int> counts() const {
+        expect(nlohmann::json::value_t::array);
+        std::vector<int> numbers;
+        numbers.reserve(value_.size());
+        for (std::size_t i = 0; i < value_.size(); ++i) {
+            const std::optional<int> number = countIn(value_[i]);
+            numbers.push_back(number ? *number : Entry(value_[i], path_ + '[' + std::to_string(i) + ']').count());
+        }
+        return numbers;
+    }
+
+private:
+    static std::optional<int> countIn(const nlohmann::json& value) {
+        constexpr auto most = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+        if (value.is_number_unsigned() && value.get<std::uint64_t>() <= most) {
+            return static_cast<int>(value.get<std::uint64_t>());
+        }
+        if (value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
+            value.get<std::int64_t>() <= static_cast<std::int64_t>(most)) {
+            return static_cast<int>(value.get<std::int64_t>());
+        }
+        return std::nullopt;
+    }
+
+    std::string pathTo(std::string_view key) const { return (path_.empty() ? "" : path_ + '.') + std::string(key); }
+
+    void expect(nlohmann::json::value_t type) const {
+        if (value_.type() != type) {
+            throw std::runtime_error((path_.empty() ? std::string("the text") : path_) + " is " +
+                                     kindOf(value_.type_name()) + ", not " + kindOf(nlohmann::json(type).type_name()));
+        }
+    }
+
+    const nlohmann::json& value_;
+    std::string path_;
+};
+
+/// A Land's own setting, or else the one for all Länder.
+Entry ownOrDefault(const Entry& land, const Entry& defaults, std::string_view key) {
+    std::optional<Entry> own = land.find(key);
+    return own ? *std::move(own) : defaults[key];
 }
 
 class CheckDigitMethod final : public iface::IPruefziffernverfahren {
 public:
-    CheckDigitMethod(const nlohmann::json& land, const nlohmann::json& defaults)
-        : name_(land.at("method").get<std::string>()),
-          factors_(ownOrDefault(land, defaults, "factors").get<std::vector<int>>()),
-          addends_(ownOrDefault(land, defaults, "addends").get<std::vector<int>>()) {
+    CheckDigitMethod(const Entry& land, const Entry& defaults)
+        : name_(land["method"].text()),
+          factors_(ownOrDefault(land, defaults, "factors").counts()),
+          addends_(ownOrDefault(land, defaults, "addends").counts()) {
         if (factors_.size() != taxNumberDigits - 1 || addends_.size() > factors_.size()) {
-            throw std::runtime_error("a check digit needs 12 factors and at most 12 addends");
+            throw std::runtime_error(land.path() + ": a check digit needs 12 factors and at most 12 addends");
         }
     }
 
@@ -104,16 +203,61 @@ private:
     std::vector<int> addends_;
 };
 
-iface::TextPairs refusedPatterns(const nlohmann::json& land) {
+/// The plug-in compiles a refused pattern when it first checks a tax number of the Land, and fails the whole check
+/// if it cannot. So each is compiled here once, as the plug-in does: PCRE2 over UTF-8, anchored at both ends.
+void checkCompiles(const Entry& pattern, std::string_view text, std::string_view land) {
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(text.empty() ? "" : text.data()), text.size(),
+                                     PCRE2_ANCHORED | PCRE2_ENDANCHORED | PCRE2_UTF, &error, &offset, nullptr);
+    if (code != nullptr) {
+        pcre2_code_free(code);
+        return;
+    }
+    if (error == PCRE2_ERROR_HEAP_FAILED) {
+        throw std::bad_alloc();
+    }
+    std::array<PCRE2_UCHAR, 256> reason{};
+    pcre2_get_error_message(error, reason.data(), reason.size());
+    throw std::runtime_error(pattern.path() + ": the pattern '" + std::string(text) + "' that " + std::string(land) +
+                             " refuses is no valid pattern: " + reinterpret_cast<const char*>(reason.data()) +
+                             " at offset " + std::to_string(offset));
+}
+
+iface::TextPairs refusedPatterns(const Entry& land, std::string_view landName) {
     iface::TextPairs patterns;
-    const auto refused = land.find("refused");
-    if (refused == land.end()) {
+    const std::optional<Entry> refused = land.find("refused");
+    if (!refused) {
         return patterns;
     }
-    for (const nlohmann::json& pattern : *refused) {
-        patterns.emplace_back(pattern.at("pattern"), pattern.at("reason"));
+    for (const Entry& item : refused->items()) {
+        const Entry pattern = item["pattern"];
+        const std::string text = pattern.text();
+        checkCompiles(pattern, text, landName);
+        patterns.emplace_back(text, item["reason"].text());
     }
     return patterns;
+}
+
+Format formatOf(const Entry& form) {
+    try {
+        return Format(form.text());
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(form.path() + ": " + error.what());
+    }
+}
+
+nlohmann::json parsed(std::string_view json) {
+    try {
+        return nlohmann::json::parse(json);
+    } catch (const nlohmann::json::exception& error) {
+        // The library's own text begins with a code in brackets, and then says where the text breaks off, or which
+        // number is too large for it.
+        const std::string_view message = error.what();
+        const std::size_t codeEnd = message.find("] ");
+        throw std::runtime_error("the text is no JSON: " +
+                                 std::string(codeEnd == message.npos ? message : message.substr(codeEnd + 2)));
+    }
 }
 
 }  // namespace
@@ -130,23 +274,27 @@ struct Definitions::Land {
 Definitions::Definitions() : Definitions(embedded::definitions) {}
 
 Definitions::Definitions(std::string_view json) try {
-    const auto root = nlohmann::json::parse(json);
-    firstOffice_ = root.at("offices").at("first");
-    lastOffice_ = root.at("offices").at("last");
-    for (const nlohmann::json& land : root.at("laender")) {
+    const nlohmann::json text = parsed(json);
+    const Entry root(text, "");
+    firstOffice_ = root["offices"]["first"].count();
+    lastOffice_ = root["offices"]["last"].count();
+    for (const Entry& land : root["laender"].items()) {
+        const std::string code = land["code"].text();
+        const std::string name = land["name"].text();
+        const std::string label = std::string(code).append(" (").append(name).append(")");
         laender_.push_back({
-            .code = land.at("code"),
-            .name = land.at("name"),
-            .numbers = land.at("numbers"),
-            .format = Format(land.at("form").get<std::string>()),
+            .code = code,
+            .name = name,
+            .numbers = land["numbers"].counts(),
+            .format = formatOf(land["form"]),
             .method = CheckDigitMethod(land, root),
-            .refused = refusedPatterns(land),
+            .refused = refusedPatterns(land, label),
         });
         for (const int number : laender_.back().numbers) {
             landByNumber_.try_emplace(number, laender_.size() - 1);
         }
     }
-} catch (const std::exception& error) {
+} catch (const std::runtime_error& error) {
     throw std::runtime_error(std::string("invalid definitions: ") + error.what());
 }
 

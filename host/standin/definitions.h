@@ -18,7 +18,8 @@ public:
     /// The built-in definitions. They are made up, and cannot judge the check digit of a real tax number.
     Definitions();
 
-    /// Throws std::runtime_error, which says what is wrong with the text.
+    /// Throws std::runtime_error, which says what is wrong with the text and at which key: a number that is no whole
+    /// number from 0 up, a key that is missing, a value of the wrong type, a refused pattern that does not compile.
     explicit Definitions(std::string_view json);
 
     ~Definitions() override;

@@ -62,6 +62,9 @@ void PageLayout::setArea(const TemplateElement& element) {
              .right = PdfDocument::pageWidth - element.number("randRechts"),
              .top = element.number("randOben"),
              .bottom = PdfDocument::pageHeight - element.number("randUnten")};
+    if (area_.left >= area_.right || area_.top >= area_.bottom) {
+        throw TemplateError('<' + element.name + "> leaves no room between its margins");
+    }
 }
 
 void PageLayout::addToHead(const TemplateElement& rectangle, const print2::FormatStateVariables& variables) {

@@ -9,6 +9,8 @@
 namespace tavo::standin {
 namespace {
 
+static_assert(PdfDocument::largestFontSize == HPDF_MAX_FONTSIZE);
+
 constexpr float lineWidth = 0.4F;
 constexpr float frameGray = 0.2F;
 constexpr float ruleGray = 0.7F;

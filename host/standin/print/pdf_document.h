@@ -33,6 +33,8 @@ class PdfDocument {
 public:
     static constexpr double pageWidth = 210;
     static constexpr double pageHeight = 297;
+    /// In points, the largest size that libharu sets. A line of it is 264 mm high, and fits on the page.
+    static constexpr double largestFontSize = 600;
 
     PdfDocument();
     ~PdfDocument();

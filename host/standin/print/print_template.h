@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,7 +25,8 @@ enum class LayoutKind {
     FreeText,
 };
 
-/// A parsed print template. What is amiss with it throws a `TemplateError`.
+/// A parsed print template. What is amiss with it throws a `TemplateError`: a place, width or font size that cannot
+/// be drawn as soon as it is read, the rest when it is drawn.
 class PrintTemplate {
 public:
     explicit PrintTemplate(std::string_view xml);
@@ -43,6 +45,12 @@ public:
     std::string textOf(const TemplateElement& element, const print2::FormatStateVariables& variables) const;
 
 private:
+    /// The kind of a "registrierklasse", when the engine can draw it.
+    static std::optional<LayoutKind> drawnKindOf(const TemplateElement& registration);
+
+    /// The names of the elements that the engine can draw.
+    std::set<std::string_view> drawnElementNames() const;
+    void checkDrawnNumbers(const TemplateElement& element, const std::set<std::string_view>& drawn) const;
     void collectOwnTexts(const TemplateElement& element);
 
     std::string xml_;

@@ -126,6 +126,10 @@ void Row::addCell(const TemplateElement& element, double x, double rowWidth, con
     }
     Cell cell{x, element.number("breite", rowWidth - x), element.flag("rahmen"), alignmentOf(element), fontOf(element)};
     const double room = cell.width - (cell.framed ? 2 * horizontalPadding : 0);
+    // A text is set smaller until it fits, and in no room it would vanish.
+    if (room <= 0) {
+        throw TemplateError('<' + element.name + "> leaves no room for its text");
+    }
     cell.lines = element.flag("textumbruch") ? wrap(text, room, cell.font, pdf) : std::vector{text};
 
     height_ = std::max(height_, cell.lines.size() * lineHeight * cell.font.size + 2 * verticalPaddingOf(cell));

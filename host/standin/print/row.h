@@ -35,7 +35,7 @@ double baselineDepthOf(const Font& font);
 class Row {
 public:
     /// Sets a row element, or a text element as a row of its own, with the present values of the variables. Throws a
-    /// `TemplateError` when a row holds anything but texts.
+    /// `TemplateError` when a row holds anything but texts, or a text has no room in it.
     Row(const TemplateElement& element, double width, const PrintTemplate& printTemplate,
         const print2::FormatStateVariables& variables, const PdfDocument& pdf);
 

@@ -1,6 +1,7 @@
 #include "host/standin/print/template_element.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -64,6 +65,12 @@ private:
     std::vector<TemplateElement> open_ = std::vector<TemplateElement>(1);
 };
 
+/// "0", "297", "1.5".
+std::string shortest(double number) {
+    std::array<char, 32> digits{};
+    return {digits.begin(), std::to_chars(digits.begin(), digits.end(), number).ptr};
+}
+
 }  // namespace
 
 std::string_view TemplateElement::text(std::string_view attribute) const {
@@ -74,6 +81,17 @@ std::string_view TemplateElement::text(std::string_view attribute) const {
 double TemplateElement::number(std::string_view attribute, double whenAbsent) const {
     const std::string_view value = text(attribute);
     return value.empty() ? whenAbsent : parseNumber(value);
+}
+
+double TemplateElement::number(std::string_view attribute, double whenAbsent, Bounds bounds) const {
+    const double value = number(attribute, whenAbsent);
+    if (text(attribute).empty() ||
+        (value >= bounds.least && value <= bounds.most && !(bounds.aboveLeast && value == bounds.least))) {
+        return value;
+    }
+    throw TemplateError('<' + name + "> has " + std::string(attribute) + " '" + std::string(text(attribute)) +
+                        "', where it takes " + (bounds.aboveLeast ? "more than " : "") + shortest(bounds.least) +
+                        (bounds.aboveLeast ? " and at most " : " to ") + shortest(bounds.most));
 }
 
 const TemplateElement& TemplateElement::child(std::string_view childName) const {

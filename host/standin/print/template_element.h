@@ -8,6 +8,14 @@
 
 namespace tavo::standin {
 
+/// The values of a number that the engine can draw with.
+struct Bounds {
+    double least = 0;
+    double most = 0;
+    /// Whether `least` itself is refused, as a size of 0 is.
+    bool aboveLeast = false;
+};
+
 /// An element of a print template, which keeps everything in attributes. What is amiss throws a `TemplateError`.
 struct TemplateElement {
     std::string name{};
@@ -17,6 +25,8 @@ struct TemplateElement {
     /// The value of an attribute; empty when it is absent.
     std::string_view text(std::string_view attribute) const;
     double number(std::string_view attribute, double whenAbsent = 0) const;
+    /// Throws a `TemplateError` when the attribute is there and outside `bounds`.
+    double number(std::string_view attribute, double whenAbsent, Bounds bounds) const;
 
     /// Whether the attribute is "ja".
     bool flag(std::string_view attribute) const { return text(attribute) == "ja"; }

@@ -175,6 +175,16 @@ TEST_F(KiwoHost, TellsAMistakeOfTheCommandLineInItsOwnWords) {
 
 TEST_F(KiwoHost, NamesTheOptionWhoseFileCannotBeUsedAndBlamesTheSystemForAFailedWrite) {
     const std::string print = "print examples/march-2017.xml --pdf $W/a.pdf ";
+    const std::string definitions = readFile("host/standin/definitions.json");
+    const std::string badPattern = workspace.write("pattern.json", replaced(definitions, "[0-9]{4}0999[0-9]{5}", "["));
+    const std::string hugeOffice =
+        workspace.write("office.json", replaced(definitions, "\"last\": 98", "\"last\": 1e30"));
+    const std::string builtIn = readFile("tavozeb2/print/2017_kiwo.xml");
+    const std::string noSize =
+        workspace.write("size.xml", replaced(builtIn, "fontgroesse=\"20\"", "fontgroesse=\"0\""));
+    const auto unusableTemplate = [](const std::string& path) {
+        return "kiwo-host: --template: '" + path + "' is no print template that the engine can use\n";
+    };
     const struct {
         std::string arguments;
         int status;
@@ -189,6 +199,14 @@ TEST_F(KiwoHost, NamesTheOptionWhoseFileCannotBeUsedAndBlamesTheSystemForAFailed
          "kiwo-host: --template: cannot read 'missing.xml': No such file or directory\n"},
         {"check examples/march-2017.xml --definitions missing.json", 2, "",
          "kiwo-host: --definitions: cannot read 'missing.json': No such file or directory\n"},
+        {"check examples/march-2017.xml --definitions " + badPattern, 2, "",
+         "kiwo-host: --definitions: invalid definitions: laender[15].refused[0].pattern: the pattern '[' that BY "
+         "(Bayern) refuses is no valid pattern: missing terminating ] for character class at offset 1\n"},
+        {"check examples/march-2017.xml --definitions " + hugeOffice, 2, "",
+         "kiwo-host: --definitions: invalid definitions: offices.last is 1e+30, not a whole number from 0 to "
+         "2147483647\n"},
+        {print + "--template " + noSize, 2, "failed: TAVO_PRINT_INITIALISIERUNG_FEHLERHAFT (610501007)\n",
+         unusableTemplate(noSize)},
         {"check examples/march-2017.xml --plugin README.md", 2, "",
          "kiwo-host: --plugin: cannot load the plug-in: ./README.md: invalid ELF header\n"},
         {"print examples/march-2017.xml --pdf $W/%t/a.pdf", 2,

@@ -210,9 +210,31 @@ TEST_F(Engine, RefusesAFaultyTemplateAndSaysWhy) {
         {"<HaruLaufdatenbereich ", "<HaruDruckLinie ", "cannot draw <HaruDruckLinie>"},
         {"randOben=\"25\"", "randOben=\"2,5\"", "'2,5' is no number"},
         {"farbe=\"GRAU90\"", "farbe=\"LILA\"", "unknown colour"},
+        {"fontgroesse=\"20\"", "fontgroesse=\"0\"",
+         "<HaruDruckText> has fontgroesse '0', where it takes 1.1754943508222875e-38 to 600"},
+        {"fontgroesse=\"20\"", "fontgroesse=\"1e-300\"", "fontgroesse '1e-300'"},
+        {"fontgroesse=\"20\"", "fontgroesse=\"-5\"", "fontgroesse '-5'"},
+        {"fontgroesse=\"20\"", "fontgroesse=\"600.5\"", "fontgroesse '600.5'"},
+        {"breite=\"60\">", "breite=\"0\">",
+         "<HaruDruckRechteck> has breite '0', where it takes more than 0 and at most 210"},
+        {"breite=\"35\"", "breite=\"-35\"", "<HaruDruckText> has breite '-35'"},
+        {"xpos=\"47\" breite=\"6\"", "xpos=\"47\" breite=\"2\"", "<HaruDruckText> leaves no room for its text"},
+        {"xpos=\"82\" fontgroesse=\"20\"", "xpos=\"180\" fontgroesse=\"20\"", "leaves no room for its text"},
+        {"xpos=\"139\" ypos=\"8\"", "xpos=\"-1\" ypos=\"8\"", "has xpos '-1', where it takes 0 to 210"},
+        {"ypos=\"285\"", "ypos=\"297.5\"", "has ypos '297.5', where it takes 0 to 297"},
+        {"xpos=\"118\" ypos=\"182\"", "xpos=\"318\" ypos=\"182\"", "<HaruDruckTextFrei> has xpos '318'"},
+        {"randOben=\"25\" randUnten=\"25\"", "randOben=\"150\" randUnten=\"150\"",
+         "<HaruLaufdatenbereich> leaves no room between its margins"},
+        {"randLinks=\"10\"", "randLinks=\"-10\"", "has randLinks '-10'"},
+        // With no width anywhere, the head used to grow longer than the page.
+        {"", R"(breite="0")", "has breite '0'"},
     };
+    // An empty `from` stands for every "breite".
     for (const auto& fault : faults) {
-        EXPECT_EQ(print(replaced(builtIn, fault.from, fault.to)), TAVO_PRINT_INITIALISIERUNG_FEHLERHAFT) << fault.cause;
+        const std::string variant = fault.from.empty()
+                                        ? std::regex_replace(builtIn, std::regex(R"(breite="[^"]*")"), fault.to)
+                                        : replaced(builtIn, fault.from, fault.to);
+        EXPECT_EQ(print(variant), TAVO_PRINT_INITIALISIERUNG_FEHLERHAFT) << fault.cause;
         EXPECT_THAT(log.str(), HasSubstr(fault.cause));
     }
     EXPECT_THAT(workspace.names(), ElementsAre());
@@ -225,7 +247,9 @@ TEST_F(Engine, FailsRatherThanLoseText) {
     EXPECT_EQ(print(builtIn, replaced(xml, "Holzweg", endless)), TAVO_PRINT_ABBRUCH_GENERIERUNG);
     EXPECT_EQ(print(builtIn, replaced(xml, "<Kz86>", "<Kz23_Begruendung>" + endless + "</Kz23_Begruendung><Kz86>")),
               TAVO_PRINT_ABBRUCH_GENERIERUNG);
-    EXPECT_EQ(print(replaced(builtIn, "fontgroesse=\"20\"", "fontgroesse=\"0\"")), TAVO_PRINT_ABBRUCH_GENERIERUNG);
+    // A size that no text can be drawn in is the template's fault, not the request's.
+    EXPECT_EQ(print(replaced(builtIn, "fontgroesse=\"20\"", "fontgroesse=\"0\"")),
+              TAVO_PRINT_INITIALISIERUNG_FEHLERHAFT);
     EXPECT_EQ(print(builtIn, xml, "missing/return.pdf"), TAVO_PRINT_UNGUELTIGER_DATEI_PFAD);
     EXPECT_THAT(workspace.names(), ElementsAre());
     EXPECT_TRUE(engine.pdfs().empty());
