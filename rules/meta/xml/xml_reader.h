@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
+#include <forward_list>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "rules/meta/xml/rabe_daten.h"
 #include "rules/meta/xml/steuerungs_information.h"
@@ -46,12 +47,12 @@ enum class XmlVersion {
 
 /// The faults that did not stop a read, in document order. A read may find one on every element, so an entry is two
 /// views: the codes and most messages are a reader's constants, and the list keeps a message that a reader composed.
-/// It hands out views of what it keeps, so it is neither copied nor moved.
+/// It hands out views of what it keeps, so it is neither copied nor moved. An empty list allocates nothing.
 class XMLFehlerListe {
 public:
     /// First the code, second the message.
     using value_type = std::pair<std::string_view, std::string_view>;
-    using const_iterator = std::deque<value_type>::const_iterator;
+    using const_iterator = std::vector<value_type>::const_iterator;
 
     XMLFehlerListe() = default;
     XMLFehlerListe(const XMLFehlerListe&) = delete;
@@ -63,11 +64,11 @@ public:
 
     /// Appends an entry whose code is a constant and whose message the list keeps.
     void add(std::string_view code, std::string message) {
-        const std::string& kept = messages_.emplace_back(std::move(message));
+        const std::string& kept = messages_.emplace_front(std::move(message));
         try {
             entries_.emplace_back(code, kept);
         } catch (...) {
-            messages_.pop_back();
+            messages_.pop_front();
             throw;
         }
     }
@@ -78,9 +79,9 @@ public:
     const_iterator end() const { return entries_.end(); }
 
 private:
-    std::deque<value_type> entries_;
-    /// Their places never change while the list lives.
-    std::deque<std::string> messages_;
+    std::vector<value_type> entries_;
+    /// A node for each, so that their places never change while the list lives.
+    std::forward_list<std::string> messages_;
 };
 
 /// Turns the XML text of one payload into field values. The host must have initialised Xerces.
