@@ -309,6 +309,11 @@ std::string oneContentModelOfOneName(const std::string& march) {
     return withDocumentType(march, "<!ELEMENT a (a" + repeated("|a", 2'000'000) + ")>");
 }
 
+// The parser makes a node of each operator.
+std::string nestedGroupsWithAnOperatorEach(const std::string& march) {
+    return withDocumentType(march, "<!ELEMENT a " + repeated("(", 1'000'000) + "a" + repeated(")*", 1'000'000) + ">");
+}
+
 std::string elementDeclarations(const std::string& march) {
     std::string declarations;
     for (int n = 0; n < 300'000; ++n) {
@@ -522,6 +527,7 @@ TEST_F(HostileMemory, StaysWithinFortyMegabytesAndTwelveTimesTheRequestBeyondThe
         {"500,000 plain attributes on the header", plainAttributesOnTheHeader, TAVO_IO_PARSE_FEHLER, ""},
         {"a million distinct names in the header", distinctNamesInTheHeader, TAVO_IO_PARSE_FEHLER, ""},
         {"one content model of 2 million names", oneContentModelOfOneName, TAVO_IO_PARSE_FEHLER, ""},
+        {"a million nested groups, each with an operator", nestedGroupsWithAnOperatorEach, TAVO_IO_PARSE_FEHLER, ""},
         {"300,000 element declarations", elementDeclarations, TAVO_IO_PARSE_FEHLER, ""},
         {"63 defaults of 240 characters on 600,000 leaves", longDefaultsOnEachLeaf, TAVO_IO_PARSE_FEHLER, ""},
     };
